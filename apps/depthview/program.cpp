@@ -141,7 +141,7 @@ void Depthview::start() {
     Form1.show();
 }
 
-std::optional<std::vector<std::string>> Depthview::season_lines(std::string* failure) const {
+std::optional<std::vector<std::string>> Depthview::season_lines(std::string* failure) {
     if (st.season_path.empty())
         return std::nullopt;
     constexpr std::uint64_t kLimit = 64u << 20;
@@ -152,12 +152,13 @@ std::optional<std::vector<std::string>> Depthview::season_lines(std::string* fai
         return std::nullopt;
     }
     // The file may hold any lines: those of another area, year or month, or no record at all (a heading),
-    // are passed over by the readers. Only bytes that no text holds make it no season file.
-    if (std::string damage = shared::text_damage(*bytes); !damage.empty()) {
-        if (failure)
-            *failure =
-                "ファイルを読み込めませんでした。\r" + shared::damaged_file_line(st.season_path, damage);
-        return std::nullopt;
+    // are passed over by the readers. A stray byte that no text holds spoils its own line at most: every
+    // line is read, and the file is named.
+    if (std::string damage = shared::text_damage(*bytes); damage.empty()) {
+        damage_told.clear();
+    } else if (damage_told != st.season_path) {
+        damage_told = st.season_path;
+        app.msgbox(shared::damaged_file_text(st.season_path, damage), ui::mb::Exclamation);
     }
     std::vector<std::string> lines = shared::network::split_lines(*bytes);
     return lines;

@@ -193,10 +193,10 @@ class Depthview : public platform::ui::Program {
   public:
     explicit Depthview(platform::ui::App& app);
     void start() override;
-    // The season file's lines; nothing when no file is at season_path or it cannot be read.
     // The lines of the file at season_path; nothing when there is none or it cannot be read, with, for a file
-    // that is there but cannot be read, the words that name it in `failure`.
-    std::optional<std::vector<std::string>> season_lines(std::string* failure = nullptr) const;
+    // that is there but cannot be read, the words that name it in `failure`. A file whose text is damaged
+    // gives every line it holds, and is named once for the season it was chosen for.
+    std::optional<std::vector<std::string>> season_lines(std::string* failure = nullptr);
     // The differences of the shown month, into Form5.
     void show_differences();
     void show_symbols();
@@ -205,6 +205,9 @@ class Depthview : public platform::ui::Program {
 
     platform::ui::App& app;
     State st;
+    // The season file last named for its damaged text: read again for the month or the differences of the
+    // same season, it is not named again.
+    std::string damage_told;
     shared::BackdropWindow Form8;
     shared::SplashWindow form10;
     shared::CommentaryWindow Form7;

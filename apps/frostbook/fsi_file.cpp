@@ -1,6 +1,6 @@
 #include "apps/frostbook/fsi_file.h"
 
-#include "shared/formats/bad_content.h"
+#include "shared/formats/file_limit.h"
 
 #include "platform/files/io.h"
 #include "platform/text/cp932.h"
@@ -253,15 +253,13 @@ FsiProbe probe_fsi(const std::string& path) {
     auto bytes = files::read_file(path, kReadBound);
     if (!bytes)
         return {};
-    // Bytes of no text are no phenomena file. A file read line by line to its end is whole however it
-    // ends and however far its last station's lines reach.
-    if (shared::no_text(*bytes)) {
-        FsiProbe garbled;
-        garbled.damage = shared::kBadContent;
-        return garbled;
-    }
+    // A file read line by line to its end is whole however it ends and however far its last station's
+    // lines reach. A stray byte of no text spoils its own line at most: the file is read, and named.
+    std::string damage = shared::text_damage(*bytes);
     bytes->resize(std::min(bytes->size(), kHead));
-    return probe_fsi_head(*bytes);
+    FsiProbe p = probe_fsi_head(*bytes);
+    p.damage = std::move(damage);
+    return p;
 }
 
 FsiProbe probe_fsi_head(const std::optional<std::string>& head) {

@@ -92,8 +92,8 @@ ReadResult fsi_all_read(FsiArrays& a, const FsiText& text, const std::vector<Rea
 struct FsiProbe {
     bool found = false;
     int max_year = 0;
-    // What is wrong with a file that is there and reads but is no phenomena file (shared::kBadContent for
-    // bytes of no text); empty otherwise.
+    // What is wrong with the text of a file that is there and reads (see shared::text_damage); its lines are
+    // read all the same. Empty otherwise.
     std::string damage;
 };
 FsiProbe probe_fsi(const std::string& path);

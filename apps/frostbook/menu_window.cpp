@@ -208,13 +208,13 @@ void MenuWindow::data_research() {
         // one line has no room for.
         if (st.data_path != "\\" && !fsi.found)
             app().msgbox(platform::files::read_refusal(st.work_path).there
-                             ? "寒候期現象ファイルを読み込めませんでした。\r" +
-                                   (fsi.damage.empty() ? shared::bad_file_line(st.work_path)
-                                                       : shared::damaged_file_line(st.work_path, fsi.damage))
+                             ? "寒候期現象ファイルを読み込めませんでした。\r" + shared::bad_file_line(st.work_path)
                              : lblmsg.caption() + "\r" + shared::unreadable_file_line(st.work_path),
                          ui::mb::Exclamation, "注意");
         return;
     }
+    if (!fsi.damage.empty())
+        app().msgbox(shared::damaged_file_text(st.work_path, fsi.damage), ui::mb::Exclamation, "注意");
     st.max_year = std::min(kLastSeason, fsi.max_year > caps.max_year ? fsi.max_year : caps.max_year);
     show_choices(true);
     Shape1.back_color(shared::kDataFound);

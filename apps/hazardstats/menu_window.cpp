@@ -202,21 +202,33 @@ void MenuWindow::data_kenshaku() {
         fail(table_failure(path, e, length));
         return;
     }
+    // An entry of a year no disc holds, or of an area no table holds, is no entry of a search table: a few
+    // are passed over and the file named, a table mostly of them (bytes of no format) is refused.
     int counted = 0;
+    std::size_t foreign = 0;
     for (const auto& e : entries) {
         const int w3 = e.word(3);
+        if (hz::foreign_entry(e)) {
+            ++foreign;
+            continue;
+        }
         if (e.word(1) == 0 || (w3 >= 16 && w3 <= 70) || (w3 >= 100 && w3 <= 1970) || w3 < 0)
             continue;
         const int year = year_of_word(w3);
         if (year > kLastYear) {
-            // A year no disc holds: the table's bytes are not what they should be, and the file is named.
-            st.year_present.fill(0);
-            fail(std::string(kSearchFailed) + "\r\n" + shared::bad_file_line(path));
-            return;
+            ++foreign;
+            continue;
         }
         st.year_present[year] = 1;
         ++counted;
     }
+    if (hz::no_search_table(foreign, entries.size())) {
+        st.year_present.fill(0);
+        fail(std::string(kSearchFailed) + "\r\n" + shared::bad_file_line(path));
+        return;
+    }
+    if (foreign != 0)
+        app().msgbox(hz::foreign_entries_text(path, foreign), ui::mb::Exclamation, "注意");
     st.table_entry_count = counted;
     bool early = false;
     for (int y = 1971; y <= 1989; ++y)

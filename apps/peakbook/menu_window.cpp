@@ -5,6 +5,7 @@
 #include "platform/files/separators.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/formats/file_limit.h"
 #include "shared/formats/settings_file.h"
 #include "shared/normals/surface_station_index.h"
 #include "shared/windows/menu_colours.h"
@@ -149,10 +150,9 @@ bool MenuWindow::read_station_index() {
     st.work_path = app().path() + "\\" + kStationIndexFile;
     const std::string file = kStationIndexFile;
     auto index = shared::normals::read_surface_station_index(st.work_path, {kMaxIndexStations, 47991});
-    if (!index || index->last_record_short) {
-        app().msgbox("地点索引ファイル(" + file + ")が" + (index ? "正しくありません" : "読めません") +
-                         "。プログラムを終了します。",
-                     ui::mb::Critical, "注意");
+    if (!index) {
+        app().msgbox("地点索引ファイル(" + file + ")が読めません。プログラムを終了します。", ui::mb::Critical,
+                     "注意");
         return false;
     }
     st.chiten_count = 0;
@@ -168,6 +168,13 @@ bool MenuWindow::read_station_index() {
     if (index->records_over_limit > 0)
         app().msgbox("地点索引ファイル(" + file + ")の地点が" + std::to_string(kMaxIndexStations) +
                          "を超えています。最初の" + std::to_string(kMaxIndexStations) + "地点を使います。",
+                     ui::mb::Exclamation, "注意");
+    // A last record short of its items is left out; the program starts with the stations before it, and the
+    // user is told which file lacks one.
+    if (index->last_record_short)
+        app().msgbox("地点索引ファイル(" + file + ")の一部を読み込めませんでした。読み込めた " +
+                         std::to_string(st.chiten_count) + " 地点を使います。\r\n" +
+                         shared::unreadable_file_line(st.work_path),
                      ui::mb::Exclamation, "注意");
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "apps/peakbook/cells.h"
 #include "apps/peakbook/program.h"
+#include "shared/formats/file_limit.h"
 #include "shared/rank/rank_line.h"
 
 #include <cmath>
@@ -84,12 +85,15 @@ void NationalWindow::top10_data_read() {
     const int max = std::max(1, st.chiten_count);
     bar.max(max);
     st.work_path = national_file(st.data_path, st.period_kind, st.komoku_code);
-    auto lines = rk::read_rank_file(st.work_path);
+    std::string damage;
+    auto lines = rk::read_rank_file(st.work_path, &damage);
     if (!lines) {
         read_national(table, {}, st.komoku_code, st.rank_choice);
         app().msgbox(rank_file_failure_text(st.work_path, lines.error()));
         return;
     }
+    if (!damage.empty())
+        app().msgbox(shared::damaged_file_text(st.work_path, damage), ui::mb::Exclamation);
     // Stations past the index's count hold the bar at its end.
     read_national(table, *lines, st.komoku_code, st.rank_choice,
                   [&](int slot) { bar.value(std::min(slot, max)); });

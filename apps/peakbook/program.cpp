@@ -114,8 +114,6 @@ shared::PathDialogOptions path_options(Peakbook& p) {
 } // namespace
 
 std::string rank_file_failure_text(const std::string& path, platform::files::FileError error) {
-    if (error == platform::files::FileError::input_past_end)
-        return "ファイルを読み込めませんでした。\r" + shared::text_file_line(path);
     std::string text = shared::read_failure_text("ファイル", path, error, platform::files::kDefaultReadBound);
     return text.empty() ? shared::shown_path(path) + "がありません" : text;
 }

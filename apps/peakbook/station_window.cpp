@@ -4,6 +4,7 @@
 #include "apps/peakbook/program.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/formats/file_limit.h"
 #include "shared/rank/rank_line.h"
 #include "shared/windows/grid_copy.h"
 
@@ -136,11 +137,14 @@ void StationWindow::kyokuchi_data_read() {
                    (st.period_kind == 1 ? "surface\\rank\\srank." : "surface\\rank_3month\\srank3m.") + nnn;
     w.lblmsg.caption(st.work_path + "を読み込み中です");
     w.lblmsg.refresh();
-    auto lines = rk::read_rank_file(st.work_path);
+    std::string damage;
+    auto lines = rk::read_rank_file(st.work_path, &damage);
     if (!lines) {
         app().msgbox(rank_file_failure_text(st.work_path, lines.error()));
         return;
     }
+    if (!damage.empty())
+        app().msgbox(shared::damaged_file_text(st.work_path, damage), ui::mb::Exclamation);
     rank_table.fill(*lines, static_cast<int>(text::val(nnn)),
                     [&](int item) { w.prgbar1.value(std::min(item, max)); });
 }

@@ -4,7 +4,6 @@
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
-#include "shared/formats/bad_content.h"
 
 namespace world {
 
@@ -251,9 +250,8 @@ void MonthWindow::on_load() {
     bool shown = false;
     const std::string month_name = base + month_file(s.sel_nen, s.sel_tuki);
     auto bytes = files::read_all(month_name);
-    if (bytes && shared::no_text(*bytes))
-        bytes.reset();
     if (bytes) {
+        p_.tell_damage(month_name, *bytes);
         for_each_line(*bytes, [&](std::size_t j, std::string_view line) {
             if (column_value(line, 1, 5) == s.station_no) {
                 show_line(static_cast<int>(j), std::string(line));

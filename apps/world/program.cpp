@@ -5,7 +5,6 @@
 #include "platform/files/separators.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
-#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 #include "shared/formats/settings_file.h"
 
@@ -154,6 +153,14 @@ void World::tell_unreadable(const std::vector<std::string>& paths) {
         app.msgbox(shared::unreadable_text("ファイル", paths), ui::mb::Exclamation);
 }
 
+void World::tell_damage(const std::string& path, std::string_view bytes) {
+    std::string damage = shared::text_damage(bytes);
+    if (damage.empty() || damage_told_ == path)
+        return;
+    damage_told_ = path;
+    app.msgbox(shared::damaged_file_text(path, damage), ui::mb::Exclamation);
+}
+
 void World::file_too_long(const std::string& file, std::size_t limit) {
     const bool own = file.find_first_of("\\/:") == std::string::npos;
     app.msgbox("ファイル(" + (own ? file : shared::shown_path(file)) + ")の記録が多すぎます。初めの" +
@@ -204,11 +211,11 @@ void World::month_load() {
 
     const std::string& base = s.base_of(s.sel_nen);
     const std::string month_name = base + month_file(s.sel_nen, s.sel_tuki);
-    // Bytes of no text are no month's report: the file is named as one that could not be read.
+    // A stray byte of no text spoils its own line at most: every line is read, and the file is named.
     auto bytes = files::read_all(month_name);
-    if (bytes && shared::no_text(*bytes))
-        bytes.reset();
+    forget_damage();
     if (bytes) {
+        tell_damage(month_name, *bytes);
         auto lines = parse_month_numbers(*bytes);
         for (std::size_t j = 1; j <= lines.items.size(); ++j) {
             s.mn_chiten_no[j] = lines.items[j - 1];

@@ -343,6 +343,7 @@ class World : public platform::ui::Program {
   private:
     void open_menu_for_month();
     void clear_countries();
+    std::string damage_told_;
 
   public:
     explicit World(platform::ui::App& app);
@@ -361,6 +362,10 @@ class World : public platform::ui::Program {
     std::optional<std::string> read_data(const std::string& path, std::vector<std::string>& unreadable);
     void tell_unreadable(const std::vector<std::string>& paths);
     void file_too_long(const std::string& file, std::size_t limit);
+    // A month report whose text is damaged is read whole and named once for the month chosen: read again for
+    // one of its stations, it is not named again (see forget_damage).
+    void tell_damage(const std::string& path, std::string_view bytes);
+    void forget_damage() { damage_told_.clear(); }
     // A program file's decoded text; nothing (after the message) when it cannot be read.
     std::optional<std::string> program_file(const std::string& file);
 

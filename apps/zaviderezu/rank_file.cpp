@@ -78,8 +78,9 @@ namespace {
 // Calls `line` for every line of the file, without its line end, until it returns false. The file is read a
 // block at a time, so that a large file is never held whole; a line within a block is passed where it lies,
 // and only one that a block's end cuts is gathered, its first kKeep bytes (more than a rank line has
-// columns). Every block read must be text (no_text set, and none of its lines passed, where one is not). A
-// file that grows beyond `bound` while it is read is refused too (too_large set).
+// columns). A block that holds bytes no text holds sets no_text; its lines are passed all the same, since a
+// stray byte spoils its own line at most. A file that grows beyond `bound` while it is read is refused
+// (too_large set).
 bool each_line(const platform::files::InputFile& f, std::uint64_t bound, bool& too_large, bool& no_text,
                const std::function<bool(std::string_view)>& line) {
     constexpr std::size_t kBlock = 1 << 20, kKeep = 4096;
@@ -104,10 +105,8 @@ bool each_line(const platform::files::InputFile& f, std::uint64_t bound, bool& t
             return false;
         }
         const std::string_view data(block.data(), *n);
-        if (shared::no_text(data)) {
+        if (!no_text && shared::no_text(data))
             no_text = true;
-            return true;
-        }
         std::size_t at = 0;
         if (carrying) {
             const std::size_t nl = data.find('\n');
@@ -194,14 +193,9 @@ RankReadResult read_rank_file(const std::string& path, const RankSelection& sel,
             *length = std::max(*length, kMaxRankFileBytes + 1);
         return RankReadResult::too_large;
     }
-    // Bytes of no text are no rank file: nothing of it is shown.
-    if (no_text) {
-        table.clear();
-        return RankReadResult::cannot_read;
-    }
     if (!read)
         return RankReadResult::cannot_read;
-    return RankReadResult::ok;
+    return no_text ? RankReadResult::no_text : RankReadResult::ok;
 }
 
 std::string rank_read_message(RankReadResult r, const std::string& file, std::uint64_t length) {
@@ -210,6 +204,8 @@ std::string rank_read_message(RankReadResult r, const std::string& file, std::ui
         return "ランクファイルが大きすぎるため読み込めませんでした。\r\n" + path + "\r\n大きさ " +
                std::to_string(length) + " バイト（読み込めるのは " + std::to_string(kMaxRankFileBytes) +
                " バイトまで）";
+    if (r == RankReadResult::no_text)
+        return shared::damaged_file_text(file, shared::kNoTextBytes);
     return "ランクファイルを読み込めませんでした。\r\n" + shared::bad_file_line(file);
 }
 

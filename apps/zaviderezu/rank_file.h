@@ -74,9 +74,9 @@ inline constexpr std::uint64_t kLargestRankFileBytes = 21ull * 36 * kLevels * kM
 inline constexpr std::uint64_t kMaxRankFileBytes = 16 * kLargestRankFileBytes;
 
 // A station may hold any of the levels and months of an item and hour, in any order: a file ending inside
-// the chosen station's lines reads as a station with fewer of them. cannot_read: the file could not be read
-// or holds bytes that are no text.
-enum class RankReadResult { ok, cannot_open, cannot_read, too_large };
+// the chosen station's lines reads as a station with fewer of them. cannot_read: the file could not be read.
+// no_text: what was read of it holds bytes that are no text; its lines are in the table all the same.
+enum class RankReadResult { ok, cannot_open, cannot_read, too_large, no_text };
 
 // Empties the table and fills it with the chosen station's lines of the chosen item and hour; progress gets
 // the value of the start-up window's bar (0 to 991) as the reading goes. A file longer than kMaxRankFileBytes
@@ -84,7 +84,8 @@ enum class RankReadResult { ok, cannot_open, cannot_read, too_large };
 RankReadResult read_rank_file(const std::string& path, const RankSelection& sel, RankTable& table,
                               const std::function<void(int)>& progress = {}, std::uint64_t* length = nullptr);
 
-// The message of a read that failed: the file's name, and for one over the limit its size and the limit.
+// The message of a read that failed or met a damaged text: the file's name, and for one over the limit its
+// size and the limit.
 std::string rank_read_message(RankReadResult r, const std::string& path, std::uint64_t length);
 
 // The display text of one entry (month, level, rank) for the item.

@@ -98,7 +98,10 @@ void RankWindow::read_ruror() {
     std::uint64_t length = 0;
     RankReadResult r = read_rank_file(
         st.work_path, sel, st.rank, [&bar](int v) { bar.value(v); }, &length);
-    if (r != RankReadResult::ok) {
+    if (r == RankReadResult::no_text) {
+        // What the file's lines gave is shown: the message only names the file.
+        app().msgbox(rank_read_message(r, st.work_path, length), ui::mb::Exclamation, "注意");
+    } else if (r != RankReadResult::ok) {
         // The table stays empty, so the window shows its no-data label below the message.
         st.rank.clear();
         app().msgbox(rank_read_message(r, st.work_path, length), ui::mb::Exclamation, "注意");

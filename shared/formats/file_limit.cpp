@@ -173,6 +173,19 @@ std::string damaged_file_line(std::string_view path, std::string_view damage) {
     return shown(path, false) + ": " + std::string(damage);
 }
 
+std::string damaged_files_text(const std::vector<std::pair<std::string, std::string>>& files) {
+    if (files.empty())
+        return {};
+    std::string text = "次のファイルの内容が正しくありません。";
+    for (const auto& [path, damage] : files)
+        text += "\r" + damaged_file_line(path, damage);
+    return text;
+}
+
+std::string damaged_file_text(std::string_view path, std::string_view damage) {
+    return damaged_files_text({{std::string(path), std::string(damage)}});
+}
+
 std::string text_file_line(std::string_view path) {
     const files::ReadRefusal r = files::read_refusal(path);
     if (!r.readable())

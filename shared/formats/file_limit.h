@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace shared {
@@ -65,6 +66,13 @@ std::string text_damage(std::string_view bytes);
 
 // The file as it lies on the disc and, after ": ", what is wrong with its contents (see text_damage).
 std::string damaged_file_line(std::string_view path, std::string_view damage);
+
+// What a reader says of text files it read to their end and showed whose text is damaged (see text_damage):
+// "次のファイルの内容が正しくありません。" and each file with what is wrong, one a line (see
+// damaged_file_line). Empty for no file.
+std::string damaged_files_text(const std::vector<std::pair<std::string, std::string>>& files);
+// The same for one file.
+std::string damaged_file_text(std::string_view path, std::string_view damage);
 
 // The text file at `path` as it lies on the disc and, after ": ", why it cannot be read (see
 // unreadable_file_line) or, where it reads, what is wrong with its text (see text_damage); the file alone

@@ -93,11 +93,25 @@ std::string search_table_failure_text(std::string_view what, std::string_view pa
     return unreadable_text(what, {std::string(path)});
 }
 
-std::size_t first_foreign_entry(const std::vector<RecordHeader>& entries) {
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (const int area = entries[i].word(2); area < 0 || area > 99)
-            return i + 1;
-    return 0;
+bool foreign_entry(const RecordHeader& entry) {
+    const int area = entry.word(2);
+    return area < 0 || area > 99;
+}
+
+std::size_t foreign_entry_count(const std::vector<RecordHeader>& entries) {
+    std::size_t n = 0;
+    for (const RecordHeader& e : entries)
+        n += foreign_entry(e) ? 1 : 0;
+    return n;
+}
+
+bool no_search_table(std::size_t foreign, std::size_t total) {
+    return foreign > total - foreign;
+}
+
+std::string foreign_entries_text(std::string_view path, std::size_t foreign) {
+    return "検索用テーブルファイルの一部の項目が正しい形式ではありません。ほかの項目を使います。\r" +
+           damaged_file_line(path, std::to_string(foreign) + " 項目が正しい形式ではありません");
 }
 
 } // namespace shared::hazard

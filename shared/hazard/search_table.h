@@ -39,9 +39,17 @@ std::string search_table_too_large_text(std::string_view path, std::uint64_t len
 std::string search_table_failure_text(std::string_view what, std::string_view path,
                                       platform::files::FileError error, std::uint64_t length);
 
-// The number (from 1) of the first entry that no table holds, 0 for none: a table of bytes of no format has
-// one within its first entries. An entry's area (word 2) is the number of the folder that holds its record,
-// two digits in the folder's name (0 in an entry the readers pass over).
-std::size_t first_foreign_entry(const std::vector<RecordHeader>& entries);
+// Whether an entry is one that no table holds: its area (word 2), the number of the folder that holds its
+// record, two digits in the folder's name (0 in an entry the readers pass over), lies outside 0-99.
+bool foreign_entry(const RecordHeader& entry);
+// The entries that no table holds (see foreign_entry).
+std::size_t foreign_entry_count(const std::vector<RecordHeader>& entries);
+// Whether `foreign` entries of `total` make a file no search table at all: more than half of them, as bytes of
+// no format give (an area within 0-99 is one word value in hundreds). A table with a few such entries is
+// searched for its sound ones.
+bool no_search_table(std::size_t foreign, std::size_t total);
+// What a reader says of a table it searched that holds entries no table holds: the file, and how many of its
+// entries were passed over.
+std::string foreign_entries_text(std::string_view path, std::size_t foreign);
 
 } // namespace shared::hazard

@@ -153,13 +153,13 @@ std::vector<std::string> split_rank_lines(std::string_view t) {
     return lines;
 }
 
-platform::files::Result<std::vector<std::string>> read_rank_file(std::string_view windows_path) {
+platform::files::Result<std::vector<std::string>> read_rank_file(std::string_view windows_path,
+                                                                 std::string* damage) {
     auto bytes = platform::files::read_file(windows_path);
     if (!bytes)
         return bytes.error();
-    // Bytes no text holds put no rank where the file says: the file is refused.
-    if (!shared::text_damage(*bytes).empty())
-        return platform::files::FileError::input_past_end;
+    if (damage)
+        *damage = shared::text_damage(*bytes);
     return split_rank_lines(text::cp932_to_utf8(*bytes));
 }
 

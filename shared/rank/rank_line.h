@@ -62,7 +62,9 @@ int period_last_year(std::string_view period);
 // The lines of a rank file in the system code page, CR LF or LF ended, the last one perhaps without its end.
 std::vector<std::string> split_rank_lines(std::string_view utf8_text);
 // The lines of the rank file at `windows_path`, read to its end: however many it holds, in whatever order. A
-// file that holds bytes no text holds is refused (input_past_end).
-platform::files::Result<std::vector<std::string>> read_rank_file(std::string_view windows_path);
+// stray byte of no text spoils its own line at most: every line is given, and what is wrong with the file's
+// text goes to `damage` (see shared::text_damage; empty where nothing is).
+platform::files::Result<std::vector<std::string>> read_rank_file(std::string_view windows_path,
+                                                                 std::string* damage = nullptr);
 
 } // namespace shared::rank

@@ -157,16 +157,17 @@ TEST_F(DepthviewTest, StartListsTheSeasonsAndTheSeasonShowsItsAreas) {
     EXPECT_EQ(g.text_matrix(24, 1), "0");
 }
 
-// A season file that is there but cannot be read, or holds bytes of no text, is listed and named, with its
-// reason, when its season is chosen (no area shows then), and again under the table's own words when it turns
-// so after the choice; one gone after the choice is named with the system's words for it. A file cut inside a
-// line reads as the shorter file it is.
+// A season file that is there but cannot be read is listed and named, with its reason, when its season is
+// chosen (no area shows then), and again under the table's own words when it turns so after the choice; one
+// gone after the choice is named with the system's words for it. A file cut inside a line reads as the
+// shorter file it is; one of bytes of no text is read for what lines it holds and named as damaged.
 TEST_F(DepthviewTest, ASeasonFileThatCannotBeReadIsNamed) {
     const std::string season = "2002年秋～2003年春";
     RUN_AS_UNPRIVILEGED_USER();
     for (const auto& c : shared::fixtures::disc_faults()) {
         const std::string named = "ファイルを読み込めませんでした。\r";
-        const bool cut = c.name == "half";
+        const std::string damaged = "次のファイルの内容が正しくありません。\r";
+        const bool cut = c.name == "half", garbage = c.name == "garbage";
         Tree t;
         const fs::path file = t.data() / "vovezo/2003/dpv2003.txt";
         if (!c.missing) {
@@ -186,7 +187,7 @@ TEST_F(DepthviewTest, ASeasonFileThatCannotBeReadIsNamed) {
                 if (c.name == "nofolder")
                     EXPECT_EQ(p.rfind(named + file.parent_path().string() + "/", 0), 0u) << p;
                 else
-                    EXPECT_EQ(p, named + file.string() + ": " + c.reason) << c.name;
+                    EXPECT_EQ(p, (garbage ? damaged : named) + file.string() + ": " + c.reason) << c.name;
                 EXPECT_EQ(p.substr(p.size() - c.reason.size()), c.reason) << c.name;
                 d.answer("ok");
                 EXPECT_FALSE(visible(d, "Form1.lblfuken(54)")) << c.name;
@@ -205,6 +206,11 @@ TEST_F(DepthviewTest, ASeasonFileThatCannotBeReadIsNamed) {
         if (cut) {
             EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
             EXPECT_EQ(d.grid("Form2.MSFlexGrid1").text_matrix(2, 1), "101");
+        } else if (garbage) {
+            ASSERT_NE(d.box(), nullptr) << c.name;
+            EXPECT_EQ(d.box()->msg.prompt, damaged + later.string() + ": " + c.reason);
+            d.answer("ok");
+            EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
         } else {
             ASSERT_NE(d.box(), nullptr) << c.name;
             EXPECT_EQ(d.box()->msg.prompt,
@@ -251,6 +257,55 @@ TEST_F(DepthviewTest, SeasonFilesWithForeignAndShortLinesReadWithoutAWord) {
         EXPECT_EQ(g.text_matrix(2, 2), "101") << c.name;
         EXPECT_EQ(g.text_matrix(31, 2), "128") << c.name;
         EXPECT_EQ(g.text_matrix(39, 2), c.zero_days_of_second) << c.name;
+    }
+}
+
+// Season files whole or with one stray byte: a blank last field, a short last line, an empty file and a last
+// line without its end read without a word; a byte that is no text in the middle of a line of another month
+// names the file once, when the season is chosen, and every station still shows.
+TEST_F(DepthviewTest, ASeasonFileWithAStrayByteShowsEveryLine) {
+    const std::string first = fx::season_line(fx::station_month(54001, 2003, 2, 28, feb_depth));
+    const std::string second = fx::season_line(fx::station_month(54002, 2003, 2, 28, feb_depth));
+    std::string other = fx::season_line(fx::station_month(12001, 2003, 1, 31, feb_depth));
+    other[40] = '\x01';
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool told;   // the file named as damaged
+        bool shown;  // area 54 on the map, its two stations in the table
+    } cases[] = {
+        {"a blank last field", first + "\r\n" + second.substr(0, second.size() - 2) + "  \r\n", false, true},
+        {"a short last line", first + "\r\n" + second.substr(0, 135) + "\r\n", false, true},
+        {"an empty file", "", false, false},
+        {"a last line without its end", first + "\r\n" + second, false, true},
+        {"a byte of no text in the middle", first + "\r\n" + other + "\r\n" + second + "\r\n", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree t;
+        write_bytes(t.data(), "vovezo/2003/dpv2003.txt", c.bytes);
+        const fs::path file = t.data() / "vovezo/2003/dpv2003.txt";
+        Driver d;
+        d.start("depthview", t.options());
+        d.pick("Form1.lstyear", "2002年秋～2003年春");
+        if (c.told) {
+            ASSERT_NE(d.box(), nullptr);
+            EXPECT_EQ(d.box()->msg.prompt, "次のファイルの内容が正しくありません。\r" + file.string() + ": " +
+                                               shared::kNoTextBytes);
+            d.answer("ok");
+        }
+        EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+        ASSERT_EQ(visible(d, "Form1.lblfuken(54)"), c.shown);
+        if (!c.shown)
+            continue;
+        d.click("Form1.lblfuken(54)");
+        d.click("Form1.cmdstart");
+        EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+        auto& g = d.grid("Form2.MSFlexGrid1");
+        ASSERT_EQ(g.cols(), 3);
+        EXPECT_EQ(g.text_matrix(0, 2), "54002");
+        EXPECT_EQ(g.text_matrix(2, 1), "101");
+        EXPECT_EQ(g.text_matrix(2, 2), "101");
     }
 }
 

@@ -115,9 +115,10 @@ TEST_F(FrostbookTest, StartUpStatusByTheFilesFound) {
 }
 
 // The phenomena file under each fault of a copied disc: the menu's status is the one for a file not found,
-// and a file that is there but cannot be read, or is of bytes of no format, is named with its reason, where a
-// missing one is told in the status's words with the file and the reason. A file cut inside a line or at a
-// line end is a shorter file, found without a word: nothing in its lines tells where it should end.
+// and a file that is there but cannot be read is named with its reason, where a missing one is told in the
+// status's words with the file and the reason. A file cut inside a line or at a line end is a shorter file,
+// found without a word: nothing in its lines tells where it should end. One of bytes of no text is read for
+// what lines it holds, and named as damaged.
 TEST_F(FrostbookTest, APhenomenaFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     auto cases = shared::fixtures::disc_faults();
@@ -137,6 +138,14 @@ TEST_F(FrostbookTest, APhenomenaFileUnderEachDiscFaultIsNamedWithItsReason) {
             EXPECT_EQ(caption(d, "Form2.lblmsg"), "fsiファイルとsmspファイルがありました。") << c.name;
             continue;
         }
+        if (c.name == "garbage") {
+            ASSERT_NE(d.box(), nullptr) << c.name;
+            EXPECT_EQ(d.box()->msg.prompt,
+                      "次のファイルの内容が正しくありません。\r" + fsi.string() + ": " + c.reason);
+            d.answer("ok");
+            EXPECT_EQ(caption(d, "Form2.lblmsg"), "fsiファイルとsmspファイルがありました。") << c.name;
+            continue;
+        }
         if (c.missing) {
             ASSERT_NE(d.box(), nullptr) << c.name;
             EXPECT_EQ(d.box()->msg.prompt,
@@ -146,7 +155,7 @@ TEST_F(FrostbookTest, APhenomenaFileUnderEachDiscFaultIsNamedWithItsReason) {
         } else {
             ASSERT_NE(d.box(), nullptr) << c.name << caption(d, "Form2.lblmsg");
             EXPECT_EQ(d.box()->msg.prompt, "寒候期現象ファイルを読み込めませんでした。\r" + fsi.string() +
-                                               ": " + (c.name == "garbage" ? shared::kBadContent : c.reason))
+                                               ": " + c.reason)
                 << c.name;
             d.answer("ok");
         }
@@ -183,11 +192,23 @@ TEST_F(FrostbookTest, APhenomenaFileAsItsLayoutAllowsItIsFoundAndRead) {
         bytes.resize(bytes.size() - 2);
         return bytes;
     };
+    // A byte that is no text in the middle of the smaller station's line.
+    std::string stray = frostbook::fixtures::fsi_file(foreign);
+    stray[stray.find("\n") + 20] = '\x01';
+    // The smaller station's line last: short of its columns, or its last field blank.
+    const std::string smaller_line = frostbook::fixtures::fsi_file({smaller});
+    const std::string short_last = frostbook::fixtures::fsi_file(whole) + smaller_line.substr(0, 30) + "\r\n";
+    std::string blank_last = frostbook::fixtures::fsi_file(whole) + smaller_line;
+    blank_last.replace(blank_last.size() - 6, 4, "    ");
     struct Case {
         const char* name;
         std::string bytes; // the file as the case has it
         Lines shown;       // the lines whose file, written whole, the table shows alike
+        bool told = false; // the file named once as damaged, at the start
     } cases[] = {
+        {"a byte of no text in the middle", stray, whole, true},
+        {"a short last line", short_last, whole},
+        {"a blank last field", blank_last, whole},
         {"the last line without its end", open_end(frostbook::fixtures::fsi_file(whole)), whole},
         {"the last station's lines stop before its records' season, no end",
          open_end(frostbook::fixtures::fsi_file(early)), early},
@@ -224,8 +245,14 @@ TEST_F(FrostbookTest, APhenomenaFileAsItsLayoutAllowsItIsFoundAndRead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<std::string> got = open(c.bytes),
-                                       want = open(frostbook::fixtures::fsi_file(c.shown));
+        std::vector<std::string> got = open(c.bytes);
+        const std::vector<std::string> want = open(frostbook::fixtures::fsi_file(c.shown));
+        if (c.told) {
+            ASSERT_FALSE(got.empty());
+            EXPECT_EQ(got.front().rfind("box: 次のファイルの内容が正しくありません。\r", 0), 0u) << got.front();
+            EXPECT_NE(got.front().find("fsi.txt: 文字でないバイトが含まれています"), std::string::npos);
+            got.erase(got.begin());
+        }
         ASSERT_FALSE(want.empty());
         EXPECT_EQ(want.front(), "fsiファイルとsmspファイルがありました。");
         EXPECT_NE(std::find(want.begin(), want.end(), "11/25 "), want.end()); // 1984's first frost
@@ -233,6 +260,13 @@ TEST_F(FrostbookTest, APhenomenaFileAsItsLayoutAllowsItIsFoundAndRead) {
         for (std::size_t i = 0; i < got.size(); ++i)
             EXPECT_EQ(got[i], want[i]) << i;
     }
+    // An empty file is found without a word: a file of no station.
+    Tree t;
+    write_bytes(t.data(), "surface/fsi/fsi.txt", "");
+    Driver d;
+    d.start("frostbook", t.options());
+    EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+    EXPECT_EQ(caption(d, "Form2.lblmsg"), "fsiファイルとsmspファイルがありました。");
 }
 
 TEST_F(FrostbookTest, KindsElementsMapAndYears) {

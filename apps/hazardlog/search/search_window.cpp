@@ -648,13 +648,16 @@ void SearchWindow::first_search() {
         table_failed(table_read, table_length);
         return reset();
     }
-    // Bytes of no format give an entry of an area that no table holds within their first entries: such a
-    // table is named, and the list keeps what it held.
-    if (hz::first_foreign_entry(spare_entries_) != 0) {
+    // Bytes of no format give entries of areas that no table holds, most of them: such a table is named, and
+    // the list keeps what it held. A table with a few such entries is searched for the others, and named.
+    const std::size_t foreign = hz::foreign_entry_count(spare_entries_);
+    if (hz::no_search_table(foreign, spare_entries_.size())) {
         app().msgbox(shared::bad_files_text("検索用テーブルファイル", {table_path}), ui::mb::Exclamation,
                      "ファイルエラー");
         return reset();
     }
+    if (foreign != 0)
+        app().msgbox(hz::foreign_entries_text(table_path, foreign), ui::mb::Exclamation, "ファイルエラー");
     ListView1.clear_items();
     entries_.swap(spare_entries_);
     const std::vector<hz::RecordHeader>* entries = &entries_;
@@ -679,7 +682,7 @@ void SearchWindow::first_search() {
     for (std::size_t i = 0; i < entries->size(); ++i) {
         const hz::RecordHeader& h = (*entries)[i];
         long year = hz::year_of_word(h.word(3));
-        if (holds(c, h, year) && h.word(2) != 0 && h.word(4) != 0) {
+        if (!hz::foreign_entry(h) && holds(c, h, year) && h.word(2) != 0 && h.word(4) != 0) {
             if (!names_known(h)) {
                 put_rows(false);
                 message_c();

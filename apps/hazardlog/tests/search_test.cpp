@@ -300,16 +300,21 @@ void every_year(Hazardlog& h) {
     h.d.pick("Form8.Combo1(1)", "2050");
 }
 
+// The start of a search over every year, its question answered.
+void search_every_year(Hazardlog& h) {
+    h.start();
+    every_year(h);
+    h.d.click("Form8.Command1");
+    h.d.answer("ok");
+}
+
 // The list's rows are made as they are shown, from the table of the search that found them: a later search
 // whose table is refused leaves them as they were.
 TEST(HazardlogSearch, RefusedTableLeavesTheList) {
     SearchTree t;
     drives({});
     Hazardlog h(t);
-    h.start();
-    every_year(h);
-    h.d.click("Form8.Command1");
-    h.d.answer("ok");
+    search_every_year(h);
     const std::string listed = "東京\t 1998\t02\t01/15～01/16\t強風      \t風害        \t    \t 44\n";
     ASSERT_EQ(h.search().ListView1.sub_item(1, 2), "02");
     std::filesystem::resize_file(std::filesystem::path(t.table_path()), hz::kMaxSearchTableBytes + 1);
@@ -320,6 +325,52 @@ TEST(HazardlogSearch, RefusedTableLeavesTheList) {
     std::string shown = rows(h);
     EXPECT_NE(shown.find(listed), std::string::npos) << shown;
     EXPECT_EQ(h.search().ListView1.count(), 4);
+}
+
+// A table with an entry of an area no table holds (outside 0-99) is searched over its sound entries, and named
+// once with the count of those passed over; one mostly of such entries is no search table and is refused.
+TEST(HazardlogSearch, AFewForeignEntriesArePassedOverAndTheTableNamed) {
+    auto foreign = [](int area) {
+        auto e = event(662, area, 1998, 7, 1, 1);
+        e.header.w[9] = 1;
+        return e;
+    };
+    struct Case {
+        const char* name;
+        std::vector<int> areas; // the foreign entries' areas, after the sound ones
+        bool refused;
+    } cases[] = {
+        {"one at 150", {150}, false},
+        {"one below 0 and one at 100", {-3, 100}, false},
+        {"most of them", {150, 200, 300, 400, 500, 600}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SearchTree t;
+        std::vector<hz::EventRecord> entries = t.events;
+        for (int a : c.areas)
+            entries.push_back(foreign(a));
+        t.table(entries);
+        drives({});
+        Hazardlog h(t);
+        search_every_year(h);
+        ASSERT_NE(h.d.box(), nullptr);
+        EXPECT_EQ(box_title(h.d), "ファイルエラー");
+        if (c.refused) {
+            EXPECT_EQ(box_text(h.d), "検索用テーブルファイルを読み込めませんでした。\r" + t.table_path() + ": " +
+                                         shared::kBadContent);
+            h.d.answer("ok");
+            EXPECT_EQ(h.d.control("Form8.Label4").caption(), "");
+            continue;
+        }
+        EXPECT_EQ(box_text(h.d),
+                  "検索用テーブルファイルの一部の項目が正しい形式ではありません。ほかの項目を使います。\r" +
+                      t.table_path() + ": " + std::to_string(c.areas.size()) + " 項目が正しい形式ではありません");
+        h.d.answer("ok");
+        EXPECT_EQ(h.d.box(), nullptr) << box_text(h.d);
+        EXPECT_EQ(h.search().ListView1.count(), 4);
+        EXPECT_EQ(h.d.control("Form8.Label4").caption(), " 4");
+    }
 }
 
 TEST(HazardlogSearch, StopAfterFiveHundredEntries) {

@@ -168,8 +168,8 @@ TEST_F(HazardstatsTest, DataSearchMessages) {
          true,
          two_lines,
          {"2003", "2006"}},
-        {"a year after 2050",
-         {entry(662, 44, 3, 1, {}), entry(662, 44, 2051, 1, {})},
+        {"most years after 2050",
+         {entry(662, 44, 3, 1, {}), entry(662, 44, 2051, 1, {}), entry(662, 44, 2052, 1, {})},
          true,
          "　データのファイルが無いか、ドライブの準備ができていません。\r\n　パスを設定し直してください。",
          {}},
@@ -190,6 +190,25 @@ TEST_F(HazardstatsTest, DataSearchMessages) {
         EXPECT_EQ(items(d, "FrmEdit.lststartyear"), c.years) << c.what;
         EXPECT_FALSE(d.control("FrmEdit.cmdstart").state().enabled) << c.what;
     }
+}
+
+// Entries of an area no table holds or of a year no disc holds, a few among sound ones, are passed over: the
+// table is named once with their count and the sound entries' years are listed.
+TEST_F(HazardstatsTest, AFewForeignEntriesArePassedOverAndTheTableNamed) {
+    Tree t;
+    t.entries = {entry(662, 44, 98, 1, {{9, 10}}), entry(662, 150, 99, 1, {{9, 10}}),
+                 entry(662, 44, 2051, 1, {}), entry(662, 44, 3, 1, {{9, 10}})};
+    t.table();
+    const fs::path table = t.data() / "sgdata" / "sgtable.stb";
+    Driver d;
+    d.start("hazardstats", t.options());
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt,
+              "検索用テーブルファイルの一部の項目が正しい形式ではありません。ほかの項目を使います。\r" +
+                  table.string() + ": 2 項目が正しい形式ではありません");
+    d.answer("ok");
+    EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+    EXPECT_EQ(items(d, "FrmEdit.lststartyear"), (std::vector<std::string>{"1998", "2003"}));
 }
 
 TEST_F(HazardstatsTest, WithoutSettingsTheMenuStillComesUp) {

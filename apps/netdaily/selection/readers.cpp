@@ -276,12 +276,8 @@ void tell_refused(platform::ui::App& app, const ReadReport& report) {
         app.msgbox(text, platform::ui::mb::Exclamation);
     if (!report.unreadable.empty())
         app.msgbox(shared::unreadable_text("ファイル", report.unreadable), platform::ui::mb::Exclamation);
-    if (!report.damaged.empty()) {
-        std::string text = "次のファイルの内容が正しくありません。";
-        for (const auto& [path, reason] : report.damaged)
-            text += "\r" + shared::damaged_file_line(path, reason);
-        app.msgbox(text, platform::ui::mb::Exclamation);
-    }
+    if (!report.damaged.empty())
+        app.msgbox(shared::damaged_files_text(report.damaged), platform::ui::mb::Exclamation);
 }
 
 void ReadReport::add(const ReadReport& other) {

@@ -3,6 +3,7 @@
 #include "apps/peakbook/cells.h"
 #include "apps/peakbook/program.h"
 #include "platform/files/path.h"
+#include "shared/formats/file_limit.h"
 #include "shared/rank/rank_line.h"
 
 #include <cmath>
@@ -90,22 +91,28 @@ void AllStationWindow::yosobetu_kyoku_data_read() {
     w.prgbar1.max(three ? 11 : 170);
     int last = 0;
     std::vector<std::string> unreadable;
+    std::vector<std::pair<std::string, std::string>> damaged;
     for (int i = 1; i <= st.chiten_count && !t.full; ++i) {
         st.work_path = station_rank_file(st.data_path, load_kind, st.chiten_no[static_cast<std::size_t>(i)]);
         w.lblmsg.back_color(kDarkBlue).caption(" " + st.work_path + "を読み込み中");
         w.lblmsg.refresh();
         if (!platform::files::resolve(st.work_path))
             continue;
-        auto lines = rk::read_rank_file(st.work_path);
+        std::string damage;
+        auto lines = rk::read_rank_file(st.work_path, &damage);
         if (!lines) {
             unreadable.push_back(st.work_path);
             continue;
         }
+        if (!damage.empty())
+            damaged.emplace_back(st.work_path, std::move(damage));
         all_station_lines(t, *lines, three, last);
         w.prgbar1.value(three ? 10 : std::min(t.yosobetu_chiten_count, 170));
     }
     for (const auto& f : unreadable)
         app().msgbox(f + "を読み込めませんでした。", ui::mb::Exclamation, "注意");
+    if (!damaged.empty())
+        app().msgbox(shared::damaged_files_text(damaged), ui::mb::Exclamation, "注意");
     if (t.yosobetu_chiten_count > 161)
         app().msgbox("地点数が " + std::to_string(t.yosobetu_chiten_count) +
                      " になりましたので、配列(現在162とってある)を大きくしてください。");

@@ -3,6 +3,7 @@
 #include "apps/peakbook/cells.h"
 #include "apps/peakbook/program.h"
 #include "platform/files/path.h"
+#include "shared/formats/file_limit.h"
 #include "shared/rank/rank_line.h"
 
 #include <cmath>
@@ -109,22 +110,28 @@ void ElementWindow::yoso_kyoku_data_read() {
     say();
     int last = 0;
     std::vector<std::string> unreadable;
+    std::vector<std::pair<std::string, std::string>> damaged;
     for (int k = 1; k <= st.chiten_count && !t.full; ++k) {
         st.work_path =
             station_rank_file(st.data_path, st.period_kind, st.chiten_no[static_cast<std::size_t>(k)]);
         if (!platform::files::resolve(st.work_path))
             continue;
         say();
-        auto lines = rk::read_rank_file(st.work_path);
+        std::string damage;
+        auto lines = rk::read_rank_file(st.work_path, &damage);
         if (!lines) {
             unreadable.push_back(st.work_path);
             continue;
         }
+        if (!damage.empty())
+            damaged.emplace_back(st.work_path, std::move(damage));
         element_lines(t, *lines, st.komoku_code, last);
         w.prgbar1.value(std::min(t.yoso_chiten_count, max));
     }
     for (const auto& f : unreadable)
         app().msgbox(f + "を読み込めませんでした。", ui::mb::Exclamation, "注意");
+    if (!damaged.empty())
+        app().msgbox(shared::damaged_files_text(damaged), ui::mb::Exclamation, "注意");
 }
 
 void ElementWindow::yoso_kyoku_output() {

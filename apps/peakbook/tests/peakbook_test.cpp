@@ -7,6 +7,7 @@
 #include "platform/headless/unprivileged_test.h"
 #include "platform/text/strings.h"
 #include "shared/fixtures/bad_files.h"
+#include "shared/formats/bad_content.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/settings_file.h"
 #include "shared/print/print_surface.h"
@@ -158,12 +159,11 @@ TEST_F(PeakbookTest, PathLabelSizes) {
     }
 }
 
-TEST_F(PeakbookTest, MissingOrBadStationIndexEndsTheProgram) {
+TEST_F(PeakbookTest, AMissingStationIndexEndsTheProgram) {
     struct Case {
         const char* text; // empty: no file
         const char* says;
-    } cases[] = {{nullptr, "読めません"},
-                 {"a,b,c,d,e,f,g,h,i\r\nj,k,l,m,n,o,p,q,r\r\n47401,稚内,,", "正しくありません"}};
+    } cases[] = {{nullptr, "読めません"}};
     for (const auto& c : cases) {
         Tree t;
         if (c.text)
@@ -179,6 +179,25 @@ TEST_F(PeakbookTest, MissingOrBadStationIndexEndsTheProgram) {
         d.answer("ok");
         EXPECT_TRUE(d.ended());
     }
+}
+
+// A last record short of its items leaves the stations before it: the program starts with them, and the
+// file is named with their count.
+TEST_F(PeakbookTest, AShortLastIndexRecordKeepsTheStationsBeforeIt) {
+    Tree t;
+    fx::write_cp932(t.prog(), "surface_station_index.csv",
+                    "a,b,c,d,e,f,g,h,i\r\nj,k,l,m,n,o,p,q,r\r\n47401,稚内,,,,,,,\r\n47662,東京,,,,,,,\r\n"
+                    "47991,南鳥,,");
+    Driver d;
+    d.start("peakbook", t.options());
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(prompt(d), "地点索引ファイル(surface_station_index.csv)の一部を読み込めませんでした。読み込めた 2 "
+                         "地点を使います。\r\n" +
+                             (t.prog() / "surface_station_index.csv").string());
+    d.answer("ok");
+    EXPECT_FALSE(d.ended());
+    EXPECT_TRUE(d.form("Form2").visible());
+    EXPECT_EQ(d.box(), nullptr) << prompt(d);
 }
 
 TEST_F(PeakbookTest, StationIndexOverTheLimitWarnsAndKeepsTheFirst) {
@@ -472,9 +491,10 @@ TEST_F(PeakbookTest, MissingRankFileGivesOneMessageAndAnEmptyTable) {
 }
 
 // Each fault a disc copy shows in a station's rank file and in a national one: one that is there but cannot
-// be read, or that holds bytes no text holds, is named with its reason, where a missing one keeps the
-// readers' words, on the disc's separators; the table opens empty either way. A file cut inside a line or at
-// a line end reads as a shorter one, without a word: nothing in its lines tells where the file should end.
+// be read is named with its reason, where a missing one keeps the readers' words, on the disc's separators;
+// the table opens empty either way. One of bytes no text holds is read for what lines it holds and named as
+// damaged. A file cut inside a line or at a line end reads as a shorter one, without a word: nothing in its
+// lines tells where the file should end.
 TEST_F(PeakbookTest, ARankFileThatCannotBeReadIsNamed) {
     RUN_AS_UNPRIVILEGED_USER();
     using Kind = shared::fixtures::DiscFault::Kind;
@@ -516,9 +536,11 @@ TEST_F(PeakbookTest, ARankFileThatCannotBeReadIsNamed) {
                 continue;
             }
             ASSERT_NE(d.box(), nullptr);
-            EXPECT_EQ(prompt(d), c.kind == Kind::missing ? t.data().string() + "/" + k.rel + "がありません"
-                                                         : "ファイルを読み込めませんでした。\r" +
-                                                               file.string() + ": " + c.reason);
+            EXPECT_EQ(prompt(d), c.kind == Kind::missing  ? t.data().string() + "/" + k.rel + "がありません"
+                                 : c.name == "garbage" ? "次のファイルの内容が正しくありません。\r" +
+                                                             file.string() + ": " + c.reason
+                                                       : "ファイルを読み込めませんでした。\r" +
+                                                             file.string() + ": " + c.reason);
             d.answer("ok");
             EXPECT_EQ(d.box(), nullptr) << prompt(d);
             ASSERT_TRUE(d.form(k.form).visible());
@@ -605,11 +627,11 @@ TEST_F(PeakbookTest, ARankFileAsItsLayoutAllowsItIsReadWithoutAWord) {
         bytes.resize(bytes.size() - 2);
         return bytes;
     };
-    auto foreign = [](std::vector<fx::RankLineFields> v) {
+    auto foreign = [](std::vector<fx::RankLineFields> v, const char* heading_text = " IT STN MO period") {
         std::vector<fx::RankLineFields> out;
         fx::RankLineFields blank, heading;
         blank.raw = "    ";
-        heading.raw = " IT STN MO period";
+        heading.raw = heading_text;
         out.push_back(heading);
         for (const auto& l : v) {
             out.push_back(l);
@@ -623,6 +645,12 @@ TEST_F(PeakbookTest, ARankFileAsItsLayoutAllowsItIsReadWithoutAWord) {
         }
         return out;
     };
+    auto headed = [](std::vector<fx::RankLineFields> v, const char* heading_text) {
+        fx::RankLineFields heading;
+        heading.raw = heading_text;
+        v.insert(v.begin(), heading);
+        return v;
+    };
     const auto one = whole(RankFile::one_month), three = whole(RankFile::three_month),
                national = whole(RankFile::national);
     struct Case {
@@ -631,6 +659,7 @@ TEST_F(PeakbookTest, ARankFileAsItsLayoutAllowsItIsReadWithoutAWord) {
         std::string bytes;                     // the file as the case has it
         std::vector<fx::RankLineFields> lines; // the rank lines it holds
         std::vector<fx::RankLineFields> shown; // national: the same lines, written whole in another order
+        bool told = false;                     // the file named once for a byte that is no text
     };
     const std::vector<fx::RankLineFields> short_station = without(national, 662, 8, true);
     // The months a station's lines stop before hold no rank of it: as lines without fields do.
@@ -638,8 +667,17 @@ TEST_F(PeakbookTest, ARankFileAsItsLayoutAllowsItIsReadWithoutAWord) {
     for (auto& l : no_ranks)
         if (l.station == 662 && l.month >= 8)
             l.fields = {};
+    // Another station's line last: short of its columns, or its last field blank.
+    fx::RankLineFields other_station = one.front();
+    other_station.station = 662;
+    const std::string other_line = fx::rank_file({other_station});
+    std::string blank_last = fx::rank_file(one) + other_line;
+    blank_last.replace(blank_last.size() - 10, 8, std::string(8, ' '));
     const Case cases[] = {
         {"last line without its end", RankFile::one_month, open_end(fx::rank_file(one)), one, {}},
+        {"a short last line", RankFile::one_month, fx::rank_file(one) + other_line.substr(0, 40) + "\r\n", one, {}},
+        {"a blank last field", RankFile::one_month, blank_last, one, {}},
+        {"an empty file", RankFile::one_month, "", {}, {}},
         {"lines in reverse order", RankFile::one_month, fx::rank_file(reversed(one)), one, {}},
         {"last item stops at July",
          RankFile::one_month,
@@ -648,6 +686,18 @@ TEST_F(PeakbookTest, ARankFileAsItsLayoutAllowsItIsReadWithoutAWord) {
          {}},
         {"an item missing", RankFile::one_month, fx::rank_file(without(one, 12, 1)), without(one, 12, 1), {}},
         {"other stations and foreign lines", RankFile::one_month, fx::rank_file(foreign(one)), one, {}},
+        {"a byte of no text in the middle of a foreign line",
+         RankFile::one_month,
+         fx::rank_file(foreign(one, " IT STN\x01MO period")),
+         one,
+         {},
+         true},
+        {"national, a byte of no text in the middle of a foreign line",
+         RankFile::national,
+         fx::rank_file(headed(national, " IT STN\x01MO period")),
+         national,
+         national,
+         true},
         {"three months without item 61",
          RankFile::three_month,
          fx::rank_file(without(three, 61, 1)),
@@ -669,7 +719,13 @@ TEST_F(PeakbookTest, ARankFileAsItsLayoutAllowsItIsReadWithoutAWord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Opened got = open_rank_file(c.kind, c.bytes);
-        EXPECT_TRUE(got.boxes.empty()) << got.boxes.front();
+        if (c.told) {
+            ASSERT_EQ(got.boxes.size(), 1u);
+            EXPECT_EQ(got.boxes.front().rfind("次のファイルの内容が正しくありません。\r", 0), 0u) << got.boxes.front();
+            EXPECT_TRUE(got.boxes.front().ends_with(std::string(": ") + shared::kNoTextBytes)) << got.boxes.front();
+        } else {
+            EXPECT_TRUE(got.boxes.empty()) << got.boxes.front();
+        }
         Opened want;
         if (c.kind == RankFile::national) {
             want = open_rank_file(c.kind, fx::rank_file(c.shown));
@@ -694,6 +750,40 @@ TEST_F(PeakbookTest, ARankFileAsItsLayoutAllowsItIsReadWithoutAWord) {
         ASSERT_EQ(got.cells.size(), want.cells.size());
         for (std::size_t r = 0; r < got.cells.size(); ++r)
             EXPECT_EQ(got.cells[r], want.cells[r]) << "row " << r;
+    }
+}
+
+// The tables over every station's rank file: files with a byte that is no text in a heading line are read
+// for their lines, and named together in one box after the reading, each once.
+TEST_F(PeakbookTest, StationFilesWithAStrayByteAreNamedOnceAfterTheTablesAreRead) {
+    Tree t(false, false);
+    std::vector<fs::path> files;
+    for (int station : {401, 662}) {
+        fx::RankLineFields heading;
+        heading.raw = " IT STN\x01MO period";
+        std::vector<fx::RankLineFields> lines = one_month_lines(station);
+        lines.insert(lines.begin(), heading);
+        t.write("surface/rank/srank." + std::to_string(station), lines);
+        files.push_back(t.data() / ("surface/rank/srank." + std::to_string(station)));
+    }
+    const std::string told = "次のファイルの内容が正しくありません。\r" + files[0].string() + ": " +
+                             shared::kNoTextBytes + "\r" + files[1].string() + ": " + shared::kNoTextBytes;
+    for (const char* kind : {"Form2.cmdyosobetu_hyoji", "Form2.cmdall_kyokuchi"}) {
+        SCOPED_TRACE(kind);
+        Driver d;
+        d.start("peakbook", t.options());
+        d.click(kind);
+        if (std::string(kind) == "Form2.cmdyosobetu_hyoji") {
+            d.pick("Form2.lstyoso", "02 気温");
+            d.pick("Form2.lstkomoku", items(d, "Form2.lstkomoku").front());
+        }
+        d.click("Form2.cmdstart");
+        std::vector<std::string> boxes;
+        for (int i = 0; d.box() && i < 3; ++i) {
+            boxes.push_back(prompt(d));
+            d.answer("ok");
+        }
+        EXPECT_EQ(boxes, std::vector<std::string>{told});
     }
 }
 

@@ -499,9 +499,10 @@ TEST_F(WorldTest, ATooLongMonthFileKeepsItsFirstLinesAndSaysSo) {
 }
 
 // The month's report under each fault of a copied disc: a missing one is left out of the months; one that is
-// there but cannot be read, or is of bytes that are no text, is listed and named as it lies on the disc with
-// its reason when chosen; a folder that may not be looked into is named at the scan; one cut inside a line is
-// a shorter report, read line by line to its end without a word.
+// there but cannot be read is listed and named as it lies on the disc with its reason when chosen; one of
+// bytes that are no text is read for what lines it holds and named as damaged; a folder that may not be
+// looked into is named at the scan; one cut inside a line is a shorter report, read line by line to its end
+// without a word.
 TEST_F(WorldTest, AMonthFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     for (const auto& c : shared::fixtures::disc_faults()) {
@@ -532,6 +533,14 @@ TEST_F(WorldTest, AMonthFileUnderEachDiscFaultIsNamedWithItsReason) {
                 c.undo(month);
                 continue;
             }
+            if (c.name == "garbage") {
+                EXPECT_EQ(prompt(d), "次のファイルの内容が正しくありません。\r" + month.string() + ": " + c.reason);
+                d.answer("ok");
+                EXPECT_EQ(d.box(), nullptr) << prompt(d);
+                EXPECT_TRUE(d.form("Form3").visible());
+                c.undo(month);
+                continue;
+            }
             const std::string p = prompt(d);
             EXPECT_EQ(p.substr(p.rfind('\n') + 1), month.string() + ": " + c.reason) << c.name;
             EXPECT_EQ(p, "ファイル(" + month.string() + ")が見つからないか、読み込めませんでした。\r\n" +
@@ -543,24 +552,37 @@ TEST_F(WorldTest, AMonthFileUnderEachDiscFaultIsNamedWithItsReason) {
 }
 
 // The month's report is read line by line to the end of the file: a last line without its line end, or
-// shorter than the others, is one of its lines, read without a word, and its station is listed.
+// shorter than the others, or whose last field is blank, is one of its lines, read without a word, and its
+// station is listed; an empty one is a month without stations. A byte that is no text in the middle of a line
+// names the file once, when the month is chosen, not again when a station of it is opened, and every station
+// is still listed and shown.
 TEST_F(WorldTest, AMonthFileWithoutItsLastLineEndIsReadWhole) {
-    const std::string whole =
-        fx::file_of({fx::month_line(month(1234, 2004, 1, "0")), fx::month_line(month(3772, 2004, 1, "0"))});
+    const std::string first = fx::month_line(month(1234, 2004, 1, "0"));
+    const std::string whole = fx::file_of({first, fx::month_line(month(3772, 2004, 1, "0"))});
+    std::string stray = whole;
+    stray[first.size() / 2 + 60] = '\x01';
     struct Case {
         const char* name;
         std::string bytes;
+        bool told = false;
     } cases[] = {
-        {"whole", whole},
+        {"whole, its last field blank", whole},
         {"no CR LF", whole.substr(0, whole.size() - 2)},
         {"no LF", whole.substr(0, whole.size() - 1)},
         {"a shorter last line", whole.substr(0, whole.size() - 40)},
+        {"a byte of no text in the middle", stray, true},
     };
     for (const Case& c : cases) {
         Tree t;
+        const fs::path file = t.data() / "world/2004/month/mn200401.dat";
         write_bytes(t.data(), "world/2004/month/mn200401.dat", c.bytes);
         Driver d;
         to_menu(d, t);
+        if (c.told) {
+            EXPECT_EQ(prompt(d), "次のファイルの内容が正しくありません。\r" + file.string() + ": " +
+                                     shared::kNoTextBytes);
+            d.answer("ok");
+        }
         EXPECT_EQ(d.box(), nullptr) << c.name << ": " << prompt(d);
         if (d.box())
             d.answer("ok");
@@ -571,7 +593,17 @@ TEST_F(WorldTest, AMonthFileWithoutItsLastLineEndIsReadWhole) {
         EXPECT_EQ(items(d, "Form3.lstchiten"),
                   (std::vector<std::string>{"LONDON              (03772)", "SMALL NUMBER        (01234)"}))
             << c.name;
+        d.pick("Form3.lstchiten", "SMALL NUMBER        (01234)");
+        d.dblclick("Form3.lstchiten");
+        EXPECT_EQ(d.box(), nullptr) << c.name << ": " << prompt(d);
+        EXPECT_EQ(caption(d, "Form2.lblchiten"), "01234  SMALL NUMBER (英国)") << c.name;
     }
+    // An empty report is a month without stations: read without a word.
+    Tree t;
+    write_bytes(t.data(), "world/2004/month/mn200401.dat", "");
+    Driver d;
+    to_menu(d, t);
+    EXPECT_EQ(d.box(), nullptr) << prompt(d);
 }
 
 TEST_F(WorldTest, StationMenuListsTheCountriesOfTheMonth) {

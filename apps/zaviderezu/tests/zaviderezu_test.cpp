@@ -269,8 +269,9 @@ TEST_F(ZaviderezuTest, AReadThatLoadsAWindowShowingABoxFails) {
     }
 }
 
-// The rank file under each fault of a copied disc: one that is there but cannot be read, or is of bytes of no
-// format, is named with its reason when the table is read, and a folder that may not be looked into is named
+// The rank file under each fault of a copied disc: one that is there but cannot be read is named with its
+// reason when the table is read, one of bytes of no text is read for what lines it holds and named as
+// damaged, and a folder that may not be looked into is named
 // at the start and at the display, never told as a file not set; a missing one keeps the display's words. A
 // file cut between or inside its lines reads as a shorter one: the lines it holds are shown.
 TEST_F(ZaviderezuTest, ARankFileUnderEachDiscFaultIsNamedWithItsReason) {
@@ -295,10 +296,10 @@ TEST_F(ZaviderezuTest, ARankFileUnderEachDiscFaultIsNamedWithItsReason) {
             EXPECT_EQ(p.rfind("データファイルを読み込めませんでした。\r", 0), 0u) << p;
             EXPECT_EQ(p.substr(p.size() - c.reason.size()), c.reason) << p;
             EXPECT_EQ(caption(d, "frmedit.lblmsg"), p);
+        } else if (c.name == "garbage") {
+            EXPECT_EQ(p, "次のファイルの内容が正しくありません。\r" + rank.string() + ": " + c.reason);
         } else {
-            EXPECT_EQ(p, "ランクファイルを読み込めませんでした。\r\n" + rank.string() + ": " +
-                             (c.damaged ? shared::kBadContent : c.reason))
-                << c.name;
+            EXPECT_EQ(p, "ランクファイルを読み込めませんでした。\r\n" + rank.string() + ": " + c.reason) << c.name;
         }
         d.answer("ok");
         c.undo(rank);
@@ -331,6 +332,10 @@ TEST_F(ZaviderezuTest, RankFilesAsTheLayoutAllowsThemReadWithoutAWord) {
         bool without_last_end;
         bool found;
         std::string at_500_january, at_5_january, at_10_whole_year;
+        bool stray = false; // a byte that is no text in the middle of another station's line: the file named
+        // After the lines, another station's first line again: "short" cut inside, "blank" its last field
+        // blank; "empty": the file holds nothing.
+        std::string tail = "";
     } cases[] = {
         {"to 10 hPa, lines in reverse", sapporo(24, 13, true), false, true, "80.1℃(1999-01-15)", " ",
          "241.3℃(1999-01-15)"},
@@ -338,6 +343,13 @@ TEST_F(ZaviderezuTest, RankFilesAsTheLayoutAllowsThemReadWithoutAWord) {
         {"no last line end", sapporo(25, 13, false), true, true, "80.1℃(1999-01-15)", "250.1℃(1999-01-15)",
          "241.3℃(1999-01-15)"},
         {"only another item", {rec(47412, 4, 500, 1, 9, 7)}, false, false, "", "", ""},
+        {"a byte of no text in the middle", sapporo(25, 13, false), false, true, "80.1℃(1999-01-15)",
+         "250.1℃(1999-01-15)", "241.3℃(1999-01-15)", true},
+        {"a short last line", sapporo(25, 13, false), false, true, "80.1℃(1999-01-15)", "250.1℃(1999-01-15)",
+         "241.3℃(1999-01-15)", false, "short"},
+        {"a blank last field", sapporo(25, 13, false), false, true, "80.1℃(1999-01-15)", "250.1℃(1999-01-15)",
+         "241.3℃(1999-01-15)", false, "blank"},
+        {"an empty file", {}, false, false, "", "", "", false, "empty"},
     };
     for (const auto& c : cases) {
         Tree t;
@@ -351,8 +363,31 @@ TEST_F(ZaviderezuTest, RankFilesAsTheLayoutAllowsThemReadWithoutAWord) {
             ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
             write_bytes(t.data(), "upperair/sonde/data/rank/krnk2005.txt", bytes.substr(0, bytes.size() - 2));
         }
+        if (!c.tail.empty()) {
+            std::ifstream in(file, std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::string line = bytes.substr(0, bytes.find("\r\n"));
+            if (c.tail == "short")
+                line.resize(40);
+            else
+                line.replace(line.size() - 8, 8, std::string(8, ' '));
+            write_bytes(t.data(), "upperair/sonde/data/rank/krnk2005.txt",
+                        c.tail == "empty" ? std::string() : bytes + line + "\r\n");
+        }
+        if (c.stray) {
+            std::ifstream in(file, std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            bytes[bytes.find('\n', bytes.size() / 4) + 60] = '\x01';
+            write_bytes(t.data(), "upperair/sonde/data/rank/krnk2005.txt", bytes);
+        }
         Driver d;
         open_sapporo(d, t);
+        if (c.stray) {
+            ASSERT_NE(d.box(), nullptr) << c.name;
+            EXPECT_EQ(d.box()->msg.prompt, "次のファイルの内容が正しくありません。\r" + file.string() + ": " +
+                                               shared::kNoTextBytes);
+            d.answer("ok");
+        }
         EXPECT_EQ(d.box(), nullptr) << c.name << ": " << d.box()->msg.prompt;
         ASSERT_TRUE(d.form("Form4").visible()) << c.name;
         EXPECT_EQ(visible(d, "Form4.Label1"), !c.found) << c.name;
