@@ -270,16 +270,24 @@ TEST(AloftnormsFaults, TheMonthlyFileIsNamedWithWhyItCannotBeRead) {
         d.start("aloftnorms", DriverOptions{.dir = tree.program()});
         d.click("Form2.lbl646");
         d.click("Form2.cmdgo");
-        ASSERT_NE(d.box(), nullptr) << c.name;
-        EXPECT_EQ(d.box()->msg.prompt,
-                  "月別平年値のファイルを読み込めませんでした。\r\n" + file.string() + ": " + c.reason)
-            << c.name;
-        d.answer("ok");
+        // A file broken off inside a line is read as it stands, without a word; one of bytes no text holds
+        // shows what its lines gave, the file named once.
+        if (c.name == "half") {
+            EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+        } else {
+            ASSERT_NE(d.box(), nullptr) << c.name;
+            EXPECT_EQ(d.box()->msg.prompt,
+                      (c.damaged ? "月別平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n"
+                                 : "月別平年値のファイルを読み込めませんでした。\r\n") +
+                          file.string() + ": " + c.reason)
+                << c.name;
+            d.answer("ok");
+        }
         ASSERT_TRUE(d.form("Form4").visible()) << c.name;
         EXPECT_EQ(d.grid("Form4.MSFlexGrid1").text_matrix(22, 1), c.name == "half" ? "-52.3" : "") << c.name;
         c.undo(file);
     }
-    // The whole file is no cut one.
+    // Nor is the whole file told anything.
     Tree tree;
     tree.environment();
     tree.index();

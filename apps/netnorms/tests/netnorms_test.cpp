@@ -396,9 +396,9 @@ TEST(NetnormsSoundFiles, TheMonthlyTableTakesEachElementFromItsOwnLines) {
     }
 }
 
-// Each fault a disc copy shows in a station's monthly or 3-month file, a file broken off inside a line among
-// them: the box names the file as it lies on the disc and why, and the table opens cleared, as for a file
-// gone.
+// Each fault a disc copy shows in a station's monthly or 3-month file: the box names the file as it lies on
+// the disc and why, and the table opens cleared, as for a file gone. A file broken off inside a line is read
+// as it stands, without a word; one of bytes no text holds shows what its lines gave, the file named once.
 TEST(NetnormsFaults, AStationFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     register_netnorms();
@@ -421,12 +421,20 @@ TEST(NetnormsFaults, AStationFileUnderEachDiscFaultIsNamedWithItsReason) {
             d.pick("Form2.lstchiten", kWakkanai);
             d.pick("Form2.lstkikan", 0);
             d.click("Form2.cmdstart");
+            if (c.name == "half") {
+                EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+                c.undo(file);
+                continue;
+            }
             ASSERT_NE(d.box(), nullptr);
             EXPECT_EQ(d.box()->msg.prompt,
-                      "平年値のファイルを読み込めませんでした。表は空欄で表示します。\r\n" + file.string() +
-                          ": " + c.reason);
+                      (c.damaged ? "平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n"
+                                 : "平年値のファイルを読み込めませんでした。表は空欄で表示します。\r\n") +
+                          file.string() + ": " + c.reason);
             d.answer("ok");
-            EXPECT_EQ(d.grid("Form3.MSFlexGrid1").text_matrix(1, 2), " ");
+            // A damaged 3-month file leaves the monthly file's January as it read it.
+            EXPECT_EQ(d.grid("Form3.MSFlexGrid1").text_matrix(1, 2),
+                      c.damaged && std::string(relative) == "3month" ? "1.0" : " ");
             c.undo(file);
         }
 }
@@ -561,8 +569,9 @@ TEST(NetnormsSoundFiles, TheSubMonthlyTablesTakeWhatEachFileHolds) {
 }
 
 // Each fault a disc copy shows in 稚内's 10-day, pentad or daily file, read for the station or for its area:
-// the box names the file as it lies on the disc and why, and the table opens with the station blank; a file
-// broken off inside a line is told as cut. Whole files are told nothing.
+// the box names the file as it lies on the disc and why, and the table opens with the station blank. A file
+// broken off inside a line is read as it stands and told nothing, as whole files are; one of bytes no text
+// holds shows what its lines gave, the file named once in a box of its own.
 TEST(NetnormsFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     register_netnorms();
@@ -596,7 +605,7 @@ TEST(NetnormsFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
             Driver d;
             open_sub_monthly(d, tree, r.kind, r.area);
             const std::string line = file.string() + ": " + c.reason;
-            if (c.name == "whole") {
+            if (c.name == "whole" || c.name == "half") {
                 // The area's other stations have no files: only they are named.
                 if (r.area) {
                     ASSERT_NE(d.box(), nullptr);
@@ -607,10 +616,22 @@ TEST(NetnormsFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
                 continue;
             }
             ASSERT_NE(d.box(), nullptr);
-            if (r.area)
+            if (c.damaged && r.area) {
+                // The area's other stations, which have no files, come first.
+                d.answer("ok");
+                ASSERT_NE(d.box(), nullptr);
+                EXPECT_EQ(d.box()->msg.prompt.rfind(
+                              "平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n", 0),
+                          0u);
+                EXPECT_NE(d.box()->msg.prompt.find("稚内　" + line), std::string::npos) << d.box()->msg.prompt;
+            } else if (c.damaged) {
+                const std::string what = std::string(r.words).substr(0, std::string(r.words).find("を読み込めません"));
+                EXPECT_EQ(d.box()->msg.prompt, what + "の内容が正しくありません。読み込めた値を表示します。\r\n" + line);
+            } else if (r.area) {
                 EXPECT_NE(d.box()->msg.prompt.find(line), std::string::npos) << d.box()->msg.prompt;
-            else
+            } else {
                 EXPECT_EQ(d.box()->msg.prompt, std::string(r.words) + "\r\n" + line);
+            }
             d.answer("ok");
             EXPECT_TRUE(d.form(r.form).visible());
             c.undo(file);

@@ -6,6 +6,7 @@
 #include "platform/files/io.h"
 #include "platform/headless/unprivileged_test.h"
 #include "shared/fixtures/bad_files.h"
+#include "shared/formats/bad_content.h"
 #include "shared/normals/normals_record.h"
 
 #include <gtest/gtest.h>
@@ -323,6 +324,15 @@ TEST(NormviewBadFiles, BadNormalsFilesAreNamedAndTheTableStillOpens) {
         if (kind == BadFile::lf_only) {
             EXPECT_EQ(d.box(), nullptr);
             EXPECT_EQ(d.grid("Form3.MSFlexGrid1").text_matrix(20, 2), "70"); // a line after the first
+        } else if (kind == BadFile::empty || kind == BadFile::cut) {
+            // Read as they stand: what their lines hold, blanks for the rest, and no word.
+            EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+        } else if (kind == BadFile::random) {
+            // Every line is read; the file is named once with what is wrong with its text.
+            ASSERT_NE(d.box(), nullptr);
+            EXPECT_EQ(d.box()->msg.prompt, "平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n" +
+                                               (tree.disc() / relative).string() + ": " + shared::kNoTextBytes);
+            d.answer("ok");
         } else if (kind == BadFile::huge) {
             // Not unreadable but too large: the file, its size and the reader's bound.
             ASSERT_NE(d.box(), nullptr);
@@ -433,7 +443,8 @@ TEST(NormviewSoundFiles, TheStationTableTakesEachElementFromItsOwnLines) {
 }
 
 // Each fault a disc copy shows in the station's monthly file: the table still opens, and the box names the
-// file as it lies on the disc and why. A file broken off inside a line shows what it kept.
+// file as it lies on the disc and why. A file broken off inside a line is read as it stands, without a word;
+// one of bytes no text holds shows what its lines gave, the file named once.
 TEST(NormviewBadFiles, AMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     register_normview();
@@ -448,15 +459,21 @@ TEST(NormviewBadFiles, AMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
         Driver d;
         d.start("normview", DriverOptions{.dir = tree.program()});
         open_station_table(d);
-        ASSERT_NE(d.box(), nullptr);
-        EXPECT_EQ(d.box()->msg.prompt,
-                  "平年値のファイルを読み込めませんでした。\r\n" + file.string() + ": " + c.reason);
-        d.answer("ok");
+        if (c.name == "half") {
+            EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+        } else {
+            ASSERT_NE(d.box(), nullptr);
+            EXPECT_EQ(d.box()->msg.prompt,
+                      (c.damaged ? "平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n"
+                                 : "平年値のファイルを読み込めませんでした。\r\n") +
+                          file.string() + ": " + c.reason);
+            d.answer("ok");
+        }
         ASSERT_TRUE(d.form("Form3").visible());
         EXPECT_EQ(d.grid("Form3.MSFlexGrid1").text_matrix(20, 2), c.name == "half" ? "70" : " ");
         c.undo(file);
     }
-    // The whole file is no cut one.
+    // Nor is the whole file told anything.
     Tree tree;
     tree.environment();
     tree.index(two_stations());
