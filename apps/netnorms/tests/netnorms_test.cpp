@@ -6,6 +6,7 @@
 #include "platform/headless/unprivileged_test.h"
 #include "platform/text/strings.h"
 #include "shared/fixtures/bad_files.h"
+#include "shared/formats/bad_content.h"
 
 #include <gtest/gtest.h>
 
@@ -565,6 +566,90 @@ TEST(NetnormsSoundFiles, TheSubMonthlyTablesTakeWhatEachFileHolds) {
             }
             ASSERT_TRUE(d.form(r.form).visible());
             EXPECT_EQ(d.grid(std::string(r.form) + ".MSFlexGrid1").text_matrix(r.row, r.col), "5.0");
+        }
+}
+
+// 稚内's monthly file (for the station table) or 10-day or daily file (for the station's and the area's
+// tables) in each sound form a disc may hold it, its last line a second precipitation line: every form is
+// read as it stands, no table is blanked for it, and only the file holding a byte that no text holds is
+// named, once, after the area's stations that have no files.
+TEST(NetnormsSoundFiles, EachSoundFormOfAStationFileIsReadAsItStands) {
+    register_netnorms();
+    struct Reader {
+        int kind; // -1 the station table, else the sub-monthly kind as open_sub_monthly takes it
+        bool area;
+        const char* form;
+        std::string (*path)(long);
+        int cells;
+        std::size_t first_column;
+        int row, col;
+        const char* value;
+        const char* what;
+    };
+    const Reader readers[] = {
+        {-1, false, "Form3", nfx::normals_monthly_path, 13, 28, 1, 2, "1.0", "平年値のファイル"},
+        {1, false, "Form10", nfx::normals_ten_day_path, 36, 28, 4, 2, "5.0", "旬別平年値のファイル"},
+        {1, true, "Form11", nfx::normals_ten_day_path, 36, 28, 2, 1, "5.0", "平年値のファイル"},
+        {2, true, "Form15", nfx::normals_daily_path, 31, 31, 1, 1, "5.0", "平年値のファイル"}};
+    for (const Reader& r : readers)
+        for (const auto& c : fx::sound_normals_cases()) {
+            SCOPED_TRACE(std::string(r.form) + " " + c.name);
+            Tree tree;
+            tree.environment();
+            tree.index(stations());
+            tree.station_files(11001, kOrdinaryElements);
+            sibling_files(tree);
+            std::vector<std::string> lines;
+            if (r.kind == -1) {
+                for (int e : kOrdinaryElements)
+                    lines.push_back(fx::normals_line(nline("21", 11001, e, run(13, 10))));
+                lines.push_back(fx::normals_line(nline("21", 11001, 4000, run(13, 10))));
+            } else if (r.kind == 1) {
+                for (int e : {500, 600, 700, 4000, 4000})
+                    lines.push_back(fx::normals_line(nline("22", 11001, e, run(36, 50))));
+            } else {
+                for (int m = 1; m <= 12; ++m)
+                    for (int e : {500, 600, 700, 4000}) {
+                        auto l = nline("25", 11001, e, run(31, 50));
+                        l.month = m;
+                        lines.push_back(fx::normals_line(l));
+                    }
+                auto l = nline("25", 11001, 4000, run(31, 50));
+                l.month = 1;
+                lines.push_back(fx::normals_line(l));
+            }
+            const fs::path file = tree.disc() / r.path(11001);
+            ASSERT_TRUE(fx::write_sound_normals_file(tree.disc(), r.path(11001), lines, c.kind, r.cells,
+                                                     r.first_column));
+            Driver d;
+            if (r.kind == -1) {
+                d.start("netnorms", DriverOptions{.dir = tree.program()});
+                d.click("Form2.cmdchiten");
+                d.click("Form2.Label1(11)");
+                d.pick("Form2.lstchiten", kWakkanai);
+                d.pick("Form2.lstkikan", 0);
+                d.click("Form2.cmdstart");
+            } else {
+                open_sub_monthly(d, tree, r.kind, r.area);
+            }
+            if (r.area) {
+                // The area's other stations have no files: only they are named.
+                ASSERT_NE(d.box(), nullptr);
+                EXPECT_EQ(d.box()->msg.prompt.find(file.string()), std::string::npos) << d.box()->msg.prompt;
+                d.answer("ok");
+            }
+            if (c.damaged) {
+                ASSERT_NE(d.box(), nullptr);
+                EXPECT_EQ(d.box()->msg.prompt, std::string(r.what) +
+                                                   "の内容が正しくありません。読み込めた値を表示します。\r\n" +
+                                                   (r.area ? "11001 稚内　" : "") + file.string() + ": " +
+                                                   shared::kNoTextBytes);
+                d.answer("ok");
+            }
+            ASSERT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+            ASSERT_TRUE(d.form(r.form).visible());
+            EXPECT_EQ(d.grid(std::string(r.form) + ".MSFlexGrid1").text_matrix(r.row, r.col),
+                      c.kind == fx::SoundNormals::empty ? " " : r.value);
         }
 }
 
