@@ -327,6 +327,24 @@ TEST_F(NetnormsTest, AMissingFileOpensTheTableClearedAfterAWarning) {
     EXPECT_TRUE(shown("Form3.Label4"));
 }
 
+// The table of kind 0 (monthly), 1 (10-day), 2 (daily) or 3 (pentad) of 稚内, or of 宗谷's stations'
+// precipitation (`area`), as a user opens it from the menu.
+void open_kind(Driver& d, const Tree& tree, int kind, bool area) {
+    d.start("netnorms", DriverOptions{.dir = tree.program()});
+    d.click(area ? "Form2.cmdfuken" : "Form2.cmdchiten");
+    d.click("Form2.Label1(11)");
+    if (area) {
+        d.pick("Form2.lstkikan", kind);
+        d.pick("Form2.lstyoso", "降水量(㎜)");
+    } else {
+        d.pick("Form2.lstchiten", kWakkanai);
+        d.pick("Form2.lstkikan", kind);
+    }
+    d.click("Form2.cmdstart");
+    if (kind == 2 && !area)
+        d.click("Form7.cmdselect");
+}
+
 // A station's monthly and 3-month files as their layout allows them: nothing ties the elements of one to the
 // other's, their lines stand in any order among lines of other kinds, stations and elements, and the last
 // line may lack its end. The table shows each element from the lines it has, blank where it has none, and no
@@ -380,12 +398,7 @@ TEST(NetnormsSoundFiles, TheMonthlyTableTakesEachElementFromItsOwnLines) {
             ASSERT_TRUE(fx::drop_last_line_end(tree.disc() / nfx::normals_three_month_path(11001)));
         }
         Driver d;
-        d.start("netnorms", DriverOptions{.dir = tree.program()});
-        d.click("Form2.cmdchiten");
-        d.click("Form2.Label1(11)");
-        d.pick("Form2.lstchiten", kWakkanai);
-        d.pick("Form2.lstkikan", 0);
-        d.click("Form2.cmdstart");
+        open_kind(d, tree, 0, false);
         ASSERT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
         ASSERT_TRUE(d.form("Form3").visible());
         auto& g = d.grid("Form3.MSFlexGrid1");
@@ -416,12 +429,7 @@ TEST(NetnormsFaults, AStationFileUnderEachDiscFaultIsNamedWithItsReason) {
                                                                   : nfx::normals_three_month_path(11001));
             ASSERT_TRUE(c.put(file));
             Driver d;
-            d.start("netnorms", DriverOptions{.dir = tree.program()});
-            d.click("Form2.cmdchiten");
-            d.click("Form2.Label1(11)");
-            d.pick("Form2.lstchiten", kWakkanai);
-            d.pick("Form2.lstkikan", 0);
-            d.click("Form2.cmdstart");
+            open_kind(d, tree, 0, false);
             if (c.name == "half") {
                 EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
                 c.undo(file);
@@ -460,23 +468,6 @@ void sibling_files(const Tree& tree) {
     tree.lines(nfx::normals_daily_path(11001), daily);
 }
 
-// The table of kind 1 (10-day), 2 (daily) or 3 (pentad) of 稚内, or of 宗谷's stations' precipitation
-// (`area`), as a user opens it from the menu.
-void open_sub_monthly(Driver& d, const Tree& tree, int kind, bool area) {
-    d.start("netnorms", DriverOptions{.dir = tree.program()});
-    d.click(area ? "Form2.cmdfuken" : "Form2.cmdchiten");
-    d.click("Form2.Label1(11)");
-    if (area) {
-        d.pick("Form2.lstkikan", kind);
-        d.pick("Form2.lstyoso", "降水量(㎜)");
-    } else {
-        d.pick("Form2.lstchiten", kWakkanai);
-        d.pick("Form2.lstkikan", kind);
-    }
-    d.click("Form2.cmdstart");
-    if (kind == 2 && !area)
-        d.click("Form7.cmdselect");
-}
 
 // 稚内's 10-day, pentad and daily files as their layout allows them: nothing ties the elements of one file to
 // another's or asks an element for all twelve months, lines of other stations and element codes stand among
@@ -555,7 +546,7 @@ TEST(NetnormsSoundFiles, TheSubMonthlyTablesTakeWhatEachFileHolds) {
                 ASSERT_TRUE(fx::drop_last_line_end(file));
             }
             Driver d;
-            open_sub_monthly(d, tree, r.kind, r.area);
+            open_kind(d, tree, r.kind, r.area);
             if (r.area) {
                 // The area's other stations have no files: only they are named.
                 ASSERT_NE(d.box(), nullptr);
@@ -576,7 +567,7 @@ TEST(NetnormsSoundFiles, TheSubMonthlyTablesTakeWhatEachFileHolds) {
 TEST(NetnormsSoundFiles, EachSoundFormOfAStationFileIsReadAsItStands) {
     register_netnorms();
     struct Reader {
-        int kind; // -1 the station table, else the sub-monthly kind as open_sub_monthly takes it
+        int kind; // as open_kind takes it
         bool area;
         const char* form;
         std::string (*path)(long);
@@ -587,7 +578,7 @@ TEST(NetnormsSoundFiles, EachSoundFormOfAStationFileIsReadAsItStands) {
         const char* what;
     };
     const Reader readers[] = {
-        {-1, false, "Form3", nfx::normals_monthly_path, 13, 28, 1, 2, "1.0", "平年値のファイル"},
+        {0, false, "Form3", nfx::normals_monthly_path, 13, 28, 1, 2, "1.0", "平年値のファイル"},
         {1, false, "Form10", nfx::normals_ten_day_path, 36, 28, 4, 2, "5.0", "旬別平年値のファイル"},
         {1, true, "Form11", nfx::normals_ten_day_path, 36, 28, 2, 1, "5.0", "平年値のファイル"},
         {2, true, "Form15", nfx::normals_daily_path, 31, 31, 1, 1, "5.0", "平年値のファイル"}};
@@ -600,7 +591,7 @@ TEST(NetnormsSoundFiles, EachSoundFormOfAStationFileIsReadAsItStands) {
             tree.station_files(11001, kOrdinaryElements);
             sibling_files(tree);
             std::vector<std::string> lines;
-            if (r.kind == -1) {
+            if (r.kind == 0) {
                 for (int e : kOrdinaryElements)
                     lines.push_back(fx::normals_line(nline("21", 11001, e, run(13, 10))));
                 lines.push_back(fx::normals_line(nline("21", 11001, 4000, run(13, 10))));
@@ -622,16 +613,7 @@ TEST(NetnormsSoundFiles, EachSoundFormOfAStationFileIsReadAsItStands) {
             ASSERT_TRUE(fx::write_sound_normals_file(tree.disc(), r.path(11001), lines, c.kind, r.cells,
                                                      r.first_column));
             Driver d;
-            if (r.kind == -1) {
-                d.start("netnorms", DriverOptions{.dir = tree.program()});
-                d.click("Form2.cmdchiten");
-                d.click("Form2.Label1(11)");
-                d.pick("Form2.lstchiten", kWakkanai);
-                d.pick("Form2.lstkikan", 0);
-                d.click("Form2.cmdstart");
-            } else {
-                open_sub_monthly(d, tree, r.kind, r.area);
-            }
+            open_kind(d, tree, r.kind, r.area);
             if (r.area) {
                 // The area's other stations have no files: only they are named.
                 ASSERT_NE(d.box(), nullptr);
@@ -688,7 +670,7 @@ TEST(NetnormsFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
             const fs::path file = tree.disc() / r.path(11001);
             ASSERT_TRUE(c.put(file));
             Driver d;
-            open_sub_monthly(d, tree, r.kind, r.area);
+            open_kind(d, tree, r.kind, r.area);
             const std::string line = file.string() + ": " + c.reason;
             if (c.name == "whole" || c.name == "half") {
                 // The area's other stations have no files: only they are named.

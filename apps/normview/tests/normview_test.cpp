@@ -516,16 +516,7 @@ TEST(NormviewBadFiles, AMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
         Driver d;
         d.start("normview", DriverOptions{.dir = tree.program()});
         open_station_table(d);
-        if (c.name == "half") {
-            EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
-        } else {
-            ASSERT_NE(d.box(), nullptr);
-            EXPECT_EQ(d.box()->msg.prompt,
-                      (c.damaged ? "平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n"
-                                 : "平年値のファイルを読み込めませんでした。\r\n") +
-                          file.string() + ": " + c.reason);
-            d.answer("ok");
-        }
+        expect_fault_box(d, c, file);
         ASSERT_TRUE(d.form("Form3").visible());
         EXPECT_EQ(d.grid("Form3.MSFlexGrid1").text_matrix(20, 2), c.name == "half" ? "70" : " ");
         c.undo(file);

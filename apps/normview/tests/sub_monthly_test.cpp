@@ -549,16 +549,7 @@ TEST(NormviewSubMonthlyFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsRe
             ASSERT_TRUE(c.put(file));
             Driver d;
             open_table(d, tree, r);
-            if (c.name == "half") {
-                EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
-            } else {
-                ASSERT_NE(d.box(), nullptr);
-                EXPECT_EQ(d.box()->msg.prompt,
-                          (c.damaged ? "平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n"
-                                     : "平年値のファイルを読み込めませんでした。\r\n") +
-                              file.string() + ": " + c.reason);
-                d.answer("ok");
-            }
+            expect_fault_box(d, c, file);
             ASSERT_TRUE(d.form(r.form).visible());
             EXPECT_EQ(d.grid(std::string(r.form) + ".MSFlexGrid1").text_matrix(r.row, r.col),
                       c.name == "half" ? "7.0" : " ");
