@@ -98,7 +98,8 @@ void DailyWindow::day_data_read() {
     w.begin("日別平年値を読み込み中", 2000, shared::ProgressWindow::Work::reading);
     const std::string path = st.data_path + "\\normal_upperair\\daily\\nml_snd_d_" + st.station() + ".csv";
     std::string damage;
-    bool ok = read_daily_file(path, st.station(), tables, [&w](int n) { w.step(n); }, &damage);
+    bool ok = read_daily_file(
+        path, st.station(), tables, [&w](int n) { w.step(n); }, &damage);
     w.unload();
     app().mouse_pointer(ui::pointer::Arrow);
     // The window still opens, every value blank, but the user learns why; a file whose text is damaged shows

@@ -113,7 +113,8 @@ void RocketWindow::rocket_data_read() {
     w.begin("気象ロケットの月別平年値を読み込み中", 800, shared::ProgressWindow::Work::reading);
     const std::string path = st.data_path + "\\normal_upperair\\monthly\\nml_rkt_m_" + st.station() + ".csv";
     std::string damage;
-    bool ok = read_rocket_file(path, st.station(), tables, [&w](int n) { w.step(n); }, &damage);
+    bool ok = read_rocket_file(
+        path, st.station(), tables, [&w](int n) { w.step(n); }, &damage);
     w.unload();
     // The window still opens, every value blank, but the user learns why; a file whose text is damaged shows
     // what its lines gave.

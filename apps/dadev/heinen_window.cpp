@@ -154,7 +154,8 @@ void NormalsComparisonWindow::compare_monthly(const StatsTableWindow& t) {
     work.unload();
     lbltitle.caption(source_title + "の平年差（比）");
     g.redraw(true);
-    p_.busy(false);    tell_damaged(app(), normals);
+    p_.busy(false);
+    tell_damaged(app(), normals);
 }
 
 void NormalsComparisonWindow::compare_snow(const SnowTableWindow& sn) {
@@ -204,7 +205,8 @@ void NormalsComparisonWindow::compare_snow(const SnowTableWindow& sn) {
     show();
     g.redraw(true);
     lbltitle.caption(source_title + "の平年比");
-    p_.busy(false);    tell_damaged(app(), normals);
+    p_.busy(false);
+    tell_damaged(app(), normals);
 }
 
 void NormalsComparisonWindow::grid_click() {

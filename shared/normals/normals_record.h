@@ -90,8 +90,8 @@ struct NormalsLines {
 platform::files::Result<NormalsLines> read_normals_lines(std::string_view windows_path);
 
 // What a reader says of the files it read whose text is damaged, each given as shared::damaged_file_line
-// tells it, one a line: "<what>の内容が正しくありません。読み込めた値を表示します。" before them. Empty for no
-// file.
+// tells it, one a line: "<what>の内容が正しくありません。読み込めた値を表示します。" before them. Empty for
+// no file.
 std::string damaged_normals_text(std::string_view what, const std::vector<std::string>& file_lines);
 
 } // namespace shared::normals

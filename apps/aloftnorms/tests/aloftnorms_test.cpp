@@ -278,8 +278,9 @@ TEST(AloftnormsFaults, TheMonthlyFileIsNamedWithWhyItCannotBeRead) {
         } else {
             ASSERT_NE(d.box(), nullptr) << c.name;
             EXPECT_EQ(d.box()->msg.prompt,
-                      (c.damaged ? "月別平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n"
-                                 : "月別平年値のファイルを読み込めませんでした。\r\n") +
+                      (c.damaged
+                           ? "月別平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n"
+                           : "月別平年値のファイルを読み込めませんでした。\r\n") +
                           file.string() + ": " + c.reason)
                 << c.name;
             d.answer("ok");
@@ -398,8 +399,8 @@ TEST(AloftnormsSoundFiles, EachLineIsTakenByItsOwnKeys) {
     }
 }
 
-// The radiosonde monthly file in each sound form a disc may hold it, its last line 21h at 1000 hPa: every form
-// is read as it stands, and only the file holding a byte that no text holds is named, once.
+// The radiosonde monthly file in each sound form a disc may hold it, its last line 21h at 1000 hPa: every
+// form is read as it stands, and only the file holding a byte that no text holds is named, once.
 TEST(AloftnormsSoundFiles, EachSoundFormOfTheMonthlyFileIsReadAsItStands) {
     register_aloftnorms();
     std::vector<std::string> lines;
@@ -413,7 +414,8 @@ TEST(AloftnormsSoundFiles, EachSoundFormOfTheMonthlyFileIsReadAsItStands) {
         Tree tree;
         tree.environment();
         tree.index();
-        ASSERT_TRUE(fx::write_sound_normals_file(tree.disc(), afx::monthly_path("47646"), lines, c.kind, 13, 36));
+        ASSERT_TRUE(
+            fx::write_sound_normals_file(tree.disc(), afx::monthly_path("47646"), lines, c.kind, 13, 36));
         const fs::path file = tree.disc() / afx::monthly_path("47646");
         Driver d;
         d.start("aloftnorms", DriverOptions{.dir = tree.program()});
@@ -421,8 +423,9 @@ TEST(AloftnormsSoundFiles, EachSoundFormOfTheMonthlyFileIsReadAsItStands) {
         d.click("Form2.cmdgo");
         if (c.damaged) {
             ASSERT_NE(d.box(), nullptr);
-            EXPECT_EQ(d.box()->msg.prompt, "月別平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n" +
-                                               file.string() + ": " + shared::kNoTextBytes);
+            EXPECT_EQ(d.box()->msg.prompt,
+                      "月別平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n" +
+                          file.string() + ": " + shared::kNoTextBytes);
             d.answer("ok");
         }
         ASSERT_EQ(d.box(), nullptr) << d.box()->msg.prompt;

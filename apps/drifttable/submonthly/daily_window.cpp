@@ -230,8 +230,9 @@ void DailyWindow::day_data_read() {
     if (!file)
         app().msgbox(st.chiten_title + "のデータはありません\r\n" + path, ui::mb::Exclamation);
     else if (!file->damage.empty())
-        app().msgbox(nr::damaged_normals_text("日別平年値のファイル", {shared::damaged_file_line(path, file->damage)}),
-                     ui::mb::Exclamation);
+        app().msgbox(
+            nr::damaged_normals_text("日別平年値のファイル", {shared::damaged_file_line(path, file->damage)}),
+            ui::mb::Exclamation);
 }
 
 void DailyWindow::daydata_print() {

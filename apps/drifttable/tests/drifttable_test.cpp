@@ -311,9 +311,9 @@ TEST_F(DrifttableTest, StationWithFewYearsAndMissingFiles) {
 TEST(DrifttableSoundFiles, EachSoundFormOfTheMonthlyFileIsReadAsItStands) {
     register_drifttable();
     std::vector<std::string> lines;
-    for (const auto& l : {dfx::snow_monthly("12002", 5100, cells(13, 300)),
-                          dfx::snow_monthly("12002", 5500, cells(13, 123)), dfx::snow_monthly("12002", 6200, season(120)),
-                          dfx::snow_monthly("12002", 6200, season(120))})
+    for (const auto& l :
+         {dfx::snow_monthly("12002", 5100, cells(13, 300)), dfx::snow_monthly("12002", 5500, cells(13, 123)),
+          dfx::snow_monthly("12002", 6200, season(120)), dfx::snow_monthly("12002", 6200, season(120))})
         lines.push_back(fx::normals_line(l));
     for (bool area : {false, true})
         for (const auto& c : fx::sound_normals_cases()) {
@@ -321,8 +321,10 @@ TEST(DrifttableSoundFiles, EachSoundFormOfTheMonthlyFileIsReadAsItStands) {
             Tree tree;
             tree.environment();
             tree.index({station("12002", "比布", "Pippu"), station("12003", "愛別", "Aibetsu")});
-            tree.file(dfx::snow_three_month_path("12002"), {dfx::snow_three_month("12002", 6200, season(110, 12))});
-            ASSERT_TRUE(fx::write_sound_normals_file(tree.disc(), dfx::snow_monthly_path("12002"), lines, c.kind, 13));
+            tree.file(dfx::snow_three_month_path("12002"),
+                      {dfx::snow_three_month("12002", 6200, season(110, 12))});
+            ASSERT_TRUE(fx::write_sound_normals_file(tree.disc(), dfx::snow_monthly_path("12002"), lines,
+                                                     c.kind, 13));
             const fs::path file = tree.disc() / dfx::snow_monthly_path("12002");
             Driver d;
             d.start("drifttable", DriverOptions{.dir = tree.program()});
@@ -346,8 +348,8 @@ TEST(DrifttableSoundFiles, EachSoundFormOfTheMonthlyFileIsReadAsItStands) {
                 ASSERT_NE(d.box(), nullptr);
                 EXPECT_EQ(d.box()->msg.prompt,
                           std::string(area ? "平年値のファイル" : "12002 比布(Pippu)のファイル") +
-                              "の内容が正しくありません。読み込めた値を表示します。\r\n" + file.string() + ": " +
-                              shared::kNoTextBytes);
+                              "の内容が正しくありません。読み込めた値を表示します。\r\n" + file.string() +
+                              ": " + shared::kNoTextBytes);
                 d.answer("ok");
             }
             ASSERT_EQ(d.box(), nullptr) << d.box()->msg.prompt;

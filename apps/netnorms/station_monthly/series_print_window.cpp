@@ -159,8 +159,8 @@ void SeriesPrintWindow::cmdstart_Click() {
         }
         // A sheet of files whose text is damaged prints what their lines gave.
         if (!damaged_.empty())
-            app().msgbox(shared::normals::damaged_normals_text(text::mid(st.chiten_title, 6) + "の平年値のファイル",
-                                                               damaged_),
+            app().msgbox(shared::normals::damaged_normals_text(
+                             text::mid(st.chiten_title, 6) + "の平年値のファイル", damaged_),
                          ui::mb::Exclamation);
         if (normals_found) {
             data_print2(out);

@@ -132,7 +132,8 @@ void TableWindow::chiten_data_read() {
         app().msgbox("平年値のファイルを読み込めませんでした。表は空欄で表示します。\r\n" + r.unreadable,
                      ui::mb::Exclamation);
     if (!r.damaged.empty())
-        app().msgbox(shared::normals::damaged_normals_text("平年値のファイル", r.damaged), ui::mb::Exclamation);
+        app().msgbox(shared::normals::damaged_normals_text("平年値のファイル", r.damaged),
+                     ui::mb::Exclamation);
 }
 
 void TableWindow::grid_make() {

@@ -3,8 +3,8 @@
 #include "apps/netnorms/program.h"
 #include "apps/netnorms/submonthly/table_pattern.h"
 #include "platform/text/strings.h"
-#include "shared/normals/normals_record.h"
 #include "shared/environment/environment_file.h"
+#include "shared/normals/normals_record.h"
 
 #include <cmath>
 
@@ -265,7 +265,8 @@ void DailyWindow::day_data_read() {
         app().msgbox("日別平年値のファイルを読み込めませんでした。表は空欄で表示します。\r\n" + r.unreadable,
                      ui::mb::Exclamation);
     if (!r.damaged.empty())
-        app().msgbox(shared::normals::damaged_normals_text("日別平年値のファイル", {r.damaged}), ui::mb::Exclamation);
+        app().msgbox(shared::normals::damaged_normals_text("日別平年値のファイル", {r.damaged}),
+                     ui::mb::Exclamation);
 }
 
 void DailyWindow::mnu_clip_Click() {

@@ -3,8 +3,8 @@
 #include "apps/netnorms/program.h"
 #include "apps/netnorms/submonthly/table_pattern.h"
 #include "platform/text/strings.h"
-#include "shared/normals/normals_record.h"
 #include "shared/environment/environment_file.h"
+#include "shared/normals/normals_record.h"
 
 #include <cmath>
 
@@ -142,7 +142,8 @@ void PentadWindow::hanjun_data_read() {
                          r.unreadable,
                      ui::mb::Exclamation);
     if (!r.damaged.empty())
-        app().msgbox(shared::normals::damaged_normals_text("半旬別平年値のファイル", {r.damaged}), ui::mb::Exclamation);
+        app().msgbox(shared::normals::damaged_normals_text("半旬別平年値のファイル", {r.damaged}),
+                     ui::mb::Exclamation);
 }
 
 void PentadWindow::mnu_close_Click() {

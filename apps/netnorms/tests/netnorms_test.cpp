@@ -468,7 +468,6 @@ void sibling_files(const Tree& tree) {
     tree.lines(nfx::normals_daily_path(11001), daily);
 }
 
-
 // 稚内's 10-day, pentad and daily files as their layout allows them: nothing ties the elements of one file to
 // another's or asks an element for all twelve months, lines of other stations and element codes stand among
 // them, and the last line may lack its end. Each table, the station's and the area's, shows what the lines
@@ -622,10 +621,9 @@ TEST(NetnormsSoundFiles, EachSoundFormOfAStationFileIsReadAsItStands) {
             }
             if (c.damaged) {
                 ASSERT_NE(d.box(), nullptr);
-                EXPECT_EQ(d.box()->msg.prompt, std::string(r.what) +
-                                                   "の内容が正しくありません。読み込めた値を表示します。\r\n" +
-                                                   (r.area ? "11001 稚内　" : "") + file.string() + ": " +
-                                                   shared::kNoTextBytes);
+                EXPECT_EQ(d.box()->msg.prompt,
+                          std::string(r.what) + "の内容が正しくありません。読み込めた値を表示します。\r\n" +
+                              (r.area ? "11001 稚内　" : "") + file.string() + ": " + shared::kNoTextBytes);
                 d.answer("ok");
             }
             ASSERT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
@@ -690,10 +688,13 @@ TEST(NetnormsFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
                 EXPECT_EQ(d.box()->msg.prompt.rfind(
                               "平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n", 0),
                           0u);
-                EXPECT_NE(d.box()->msg.prompt.find("稚内　" + line), std::string::npos) << d.box()->msg.prompt;
+                EXPECT_NE(d.box()->msg.prompt.find("稚内　" + line), std::string::npos)
+                    << d.box()->msg.prompt;
             } else if (c.damaged) {
-                const std::string what = std::string(r.words).substr(0, std::string(r.words).find("を読み込めません"));
-                EXPECT_EQ(d.box()->msg.prompt, what + "の内容が正しくありません。読み込めた値を表示します。\r\n" + line);
+                const std::string what =
+                    std::string(r.words).substr(0, std::string(r.words).find("を読み込めません"));
+                EXPECT_EQ(d.box()->msg.prompt,
+                          what + "の内容が正しくありません。読み込めた値を表示します。\r\n" + line);
             } else if (r.area) {
                 EXPECT_NE(d.box()->msg.prompt.find(line), std::string::npos) << d.box()->msg.prompt;
             } else {

@@ -14,7 +14,8 @@ std::string normals_path(const std::string& data_path, const char* folder, const
     return data_path + "\\normal_surface\\" + folder + "\\" + prefix + station + ".csv";
 }
 
-void warn_unread(ui::App& app, const std::vector<std::string>& paths, const std::vector<std::string>& damaged) {
+void warn_unread(ui::App& app, const std::vector<std::string>& paths,
+                 const std::vector<std::string>& damaged) {
     std::string unread;
     for (const std::string& path : paths) {
         std::string large = shared::too_large_text_if("平年値のファイル", path, nr::kMaxNormalsFileBytes);

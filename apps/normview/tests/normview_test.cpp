@@ -330,8 +330,9 @@ TEST(NormviewBadFiles, BadNormalsFilesAreNamedAndTheTableStillOpens) {
         } else if (kind == BadFile::random) {
             // Every line is read; the file is named once with what is wrong with its text.
             ASSERT_NE(d.box(), nullptr);
-            EXPECT_EQ(d.box()->msg.prompt, "平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n" +
-                                               (tree.disc() / relative).string() + ": " + shared::kNoTextBytes);
+            EXPECT_EQ(d.box()->msg.prompt,
+                      "平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n" +
+                          (tree.disc() / relative).string() + ": " + shared::kNoTextBytes);
             d.answer("ok");
         } else if (kind == BadFile::huge) {
             // Not unreadable but too large: the file, its size and the reader's bound.
@@ -447,10 +448,9 @@ TEST(NormviewSoundFiles, TheStationTableTakesEachElementFromItsOwnLines) {
 // sheet without calling it blank, and only the file holding a byte that no text holds is named, once.
 TEST(NormviewSoundFiles, EachSoundFormOfTheMonthlyFileIsReadAsItStands) {
     register_normview();
-    const std::vector<std::string> lines = {fx::normals_line(line("11", 500, thirteen(70))),
-                                            fx::normals_line(line("11", 100, thirteen(10100))),
-                                            fx::normals_line(line("11", 2000, thirteen(70))),
-                                            fx::normals_line(line("11", 500, thirteen(90)))};
+    const std::vector<std::string> lines = {
+        fx::normals_line(line("11", 500, thirteen(70))), fx::normals_line(line("11", 100, thirteen(10100))),
+        fx::normals_line(line("11", 2000, thirteen(70))), fx::normals_line(line("11", 500, thirteen(90)))};
     for (const auto& c : fx::sound_normals_cases()) {
         SCOPED_TRACE(c.name);
         Tree tree;
@@ -458,10 +458,11 @@ TEST(NormviewSoundFiles, EachSoundFormOfTheMonthlyFileIsReadAsItStands) {
         tree.index(two_stations());
         write_in_code_order(tree);
         const fs::path file = tree.disc() / fx::monthly_normals_path("47401");
-        ASSERT_TRUE(fx::write_sound_normals_file(tree.disc(), fx::monthly_normals_path("47401"), lines, c.kind,
-                                                 13));
-        const std::string damaged = "平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n" +
-                                    file.string() + ": " + shared::kNoTextBytes;
+        ASSERT_TRUE(
+            fx::write_sound_normals_file(tree.disc(), fx::monthly_normals_path("47401"), lines, c.kind, 13));
+        const std::string damaged =
+            "平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n" + file.string() +
+            ": " + shared::kNoTextBytes;
         Driver d;
         d.start("normview", DriverOptions{.dir = tree.program()});
         open_station_table(d);
@@ -476,11 +477,11 @@ TEST(NormviewSoundFiles, EachSoundFormOfTheMonthlyFileIsReadAsItStands) {
         const bool empty = c.kind == fx::SoundNormals::empty;
         // January from the last line; the year left by the first line where the last has no flag there.
         EXPECT_EQ(g.text_matrix(5, 2), empty ? " " : "9.0");
-        EXPECT_EQ(g.text_matrix(5, 15), empty                                    ? " "
-                                        : c.kind == fx::SoundNormals::blank_last_flag ||
-                                                  c.kind == fx::SoundNormals::short_last_line
-                                            ? "8.2"
-                                            : "10.2");
+        EXPECT_EQ(g.text_matrix(5, 15),
+                  empty ? " "
+                  : c.kind == fx::SoundNormals::blank_last_flag || c.kind == fx::SoundNormals::short_last_line
+                      ? "8.2"
+                      : "10.2");
         d.click("Form3.mnu_close");
 
         Driver p;

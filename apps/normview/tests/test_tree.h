@@ -129,9 +129,10 @@ inline void expect_fault_box(Driver& d, const fx::DiscFault& c, const fs::path& 
         return;
     }
     ASSERT_NE(d.box(), nullptr);
-    EXPECT_EQ(d.box()->msg.prompt, (c.damaged ? "平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n"
-                                              : "平年値のファイルを読み込めませんでした。\r\n") +
-                                       file.string() + ": " + c.reason);
+    EXPECT_EQ(d.box()->msg.prompt,
+              (c.damaged ? "平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n"
+                         : "平年値のファイルを読み込めませんでした。\r\n") +
+                  file.string() + ": " + c.reason);
     d.answer("ok");
 }
 

@@ -174,11 +174,12 @@ TEST(NormalsRecord, EveryLineIsReadAndOnlyBytesOfNoTextTellDamage) {
         bool drop_end;
         std::size_t count;
         std::string damage;
-    } cases[] = {{"a blank last flag", {whole, blank_flag}, false, 2, ""},
-                 {"a short last line", {whole, whole.substr(0, nr::flag_column(1))}, false, 2, ""},
-                 {"an empty file", {}, false, 0, ""},
-                 {"a last line without its end", {whole, whole}, true, 2, ""},
-                 {"a byte of no text in the middle", {whole, no_text, whole}, false, 3, shared::kNoTextBytes}};
+    } cases[] = {
+        {"a blank last flag", {whole, blank_flag}, false, 2, ""},
+        {"a short last line", {whole, whole.substr(0, nr::flag_column(1))}, false, 2, ""},
+        {"an empty file", {}, false, 0, ""},
+        {"a last line without its end", {whole, whole}, true, 2, ""},
+        {"a byte of no text in the middle", {whole, no_text, whole}, false, 3, shared::kNoTextBytes}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fx::TempFolder t("normals");
