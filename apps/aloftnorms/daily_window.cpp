@@ -7,6 +7,7 @@
 #include "platform/text/number_format.h"
 #include "shared/environment/environment_file.h"
 #include "shared/formats/file_limit.h"
+#include "shared/normals/normals_record.h"
 
 #include <cmath>
 
@@ -96,12 +97,18 @@ void DailyWindow::day_data_read() {
     shared::ProgressWindow& w = p_.Form9;
     w.begin("日別平年値を読み込み中", 2000, shared::ProgressWindow::Work::reading);
     const std::string path = st.data_path + "\\normal_upperair\\daily\\nml_snd_d_" + st.station() + ".csv";
-    bool ok = read_daily_file(path, st.station(), tables, [&w](int n) { w.step(n); });
+    std::string damage;
+    bool ok = read_daily_file(
+        path, st.station(), tables, [&w](int n) { w.step(n); }, &damage);
     w.unload();
     app().mouse_pointer(ui::pointer::Arrow);
-    // The window still opens, every value blank, but the user learns why.
+    // The window still opens, every value blank, but the user learns why; a file whose text is damaged shows
+    // what its lines gave.
     if (!ok)
         app().msgbox("日別平年値のファイルを読み込めませんでした。\r\n" + shared::text_file_line(path));
+    else if (!damage.empty())
+        app().msgbox(shared::normals::damaged_normals_text("日別平年値のファイル",
+                                                           {shared::damaged_file_line(path, damage)}));
 }
 
 void DailyWindow::data_output() {

@@ -5,8 +5,8 @@
 #include "apps/aloftnorms/prints.h"
 #include "apps/aloftnorms/program.h"
 #include "shared/environment/environment_file.h"
-#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
+#include "shared/normals/normals_record.h"
 #include "shared/print/print_surface.h"
 #include "shared/windows/grid_copy.h"
 
@@ -87,16 +87,17 @@ void MonthlyWindow::zidu_data_read() {
     shared::ProgressWindow& w = p_.Form9;
     w.begin("月別平年値を読み込み中", 750, shared::ProgressWindow::Work::reading);
     const std::string path = st.data_path + "\\normal_upperair\\monthly\\nml_snd_m_" + shown_station + ".csv";
-    bool cut = false;
+    std::string damage;
     bool ok = read_monthly_file(
-        path, shown_station, tables, [&w](int n) { w.step(n); }, &cut);
+        path, shown_station, tables, [&w](int n) { w.step(n); }, &damage);
     w.unload();
-    // The window still opens, every value blank, but the user learns why; a file broken off inside its last
-    // line shows what it kept, named as cut.
-    if (!ok || cut)
-        app().msgbox(
-            "月別平年値のファイルを読み込めませんでした。\r\n" +
-            (ok ? shared::damaged_file_line(path, shared::kCutShort) : shared::text_file_line(path)));
+    // The window still opens, every value blank, but the user learns why; a file whose text is damaged shows
+    // what its lines gave.
+    if (!ok)
+        app().msgbox("月別平年値のファイルを読み込めませんでした。\r\n" + shared::text_file_line(path));
+    else if (!damage.empty())
+        app().msgbox(shared::normals::damaged_normals_text("月別平年値のファイル",
+                                                           {shared::damaged_file_line(path, damage)}));
 }
 
 void MonthlyWindow::grid_make() {

@@ -109,17 +109,19 @@ int store_rocket_line(std::string_view line, std::string_view station, RocketTab
 }
 
 bool read_rocket_file(std::string_view path, std::string_view station, RocketTables& t,
-                      const LineProgress& progress) {
+                      const LineProgress& progress, std::string* damage) {
     t.clear_values();
-    auto lines = shared::normals::read_normals_lines(path);
-    if (!lines)
+    auto file = shared::normals::read_normals_lines(path);
+    if (!file)
         return false;
     int count = 0;
-    for (const std::string& line : *lines) {
+    for (const std::string& line : file->lines) {
         if (progress)
             progress(++count);
         store_rocket_line(line, station, t);
     }
+    if (damage)
+        *damage = file->damage;
     return true;
 }
 

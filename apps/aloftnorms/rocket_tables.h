@@ -40,8 +40,9 @@ struct RocketTables {
 // The division the line was stored in, 0 for a line passed over.
 int store_rocket_line(std::string_view utf8_line, std::string_view station, RocketTables& t);
 // The file into the tables (the values cleared first); false when it could not be opened or read.
+// `damage` as for read_monthly_file.
 bool read_rocket_file(std::string_view windows_path, std::string_view station, RocketTables& t,
-                      const LineProgress& progress = {});
+                      const LineProgress& progress = {}, std::string* damage = nullptr);
 
 // The text of a stored value: a blank for the markers, the division-1 pressure in "###0.00", every other
 // value in its shortest form.

@@ -7,6 +7,7 @@
 #include "platform/text/number_format.h"
 #include "shared/environment/environment_file.h"
 #include "shared/formats/file_limit.h"
+#include "shared/normals/normals_record.h"
 #include "shared/windows/grid_copy.h"
 
 #include <cmath>
@@ -111,12 +112,18 @@ void RocketWindow::rocket_data_read() {
     shared::ProgressWindow& w = p_.Form9;
     w.begin("気象ロケットの月別平年値を読み込み中", 800, shared::ProgressWindow::Work::reading);
     const std::string path = st.data_path + "\\normal_upperair\\monthly\\nml_rkt_m_" + st.station() + ".csv";
-    bool ok = read_rocket_file(path, st.station(), tables, [&w](int n) { w.step(n); });
+    std::string damage;
+    bool ok = read_rocket_file(
+        path, st.station(), tables, [&w](int n) { w.step(n); }, &damage);
     w.unload();
-    // The window still opens, every value blank, but the user learns why.
+    // The window still opens, every value blank, but the user learns why; a file whose text is damaged shows
+    // what its lines gave.
     if (!ok)
         app().msgbox("気象ロケットの月別平年値のファイルを読み込めませんでした。\r\n" +
                      shared::text_file_line(path));
+    else if (!damage.empty())
+        app().msgbox(shared::normals::damaged_normals_text("気象ロケットの月別平年値のファイル",
+                                                           {shared::damaged_file_line(path, damage)}));
 }
 
 void RocketWindow::rocket_data_output() {

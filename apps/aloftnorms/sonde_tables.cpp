@@ -63,19 +63,19 @@ int store_monthly_line(std::string_view line, std::string_view station, MonthlyT
 }
 
 bool read_monthly_file(std::string_view path, std::string_view station, MonthlyTables& t,
-                       const LineProgress& progress, bool* cut_short) {
+                       const LineProgress& progress, std::string* damage) {
     t.clear();
-    auto lines = normals::read_normals_lines(path);
-    if (!lines)
+    auto file = normals::read_normals_lines(path);
+    if (!file)
         return false;
     int count = 0;
-    for (const std::string& line : *lines) {
+    for (const std::string& line : file->lines) {
         if (progress)
             progress(++count);
         store_monthly_line(line, station, t);
     }
-    if (cut_short)
-        *cut_short = normals::last_line_cut(*lines, "41", 13, 36);
+    if (damage)
+        *damage = file->damage;
     return true;
 }
 
@@ -120,17 +120,19 @@ void store_daily_line(std::string_view line, std::string_view station, DailyTabl
 }
 
 bool read_daily_file(std::string_view path, std::string_view station, DailyTables& t,
-                     const LineProgress& progress) {
+                     const LineProgress& progress, std::string* damage) {
     t.clear();
-    auto lines = normals::read_normals_lines(path);
-    if (!lines)
+    auto file = normals::read_normals_lines(path);
+    if (!file)
         return false;
     int count = 0;
-    for (const std::string& line : *lines) {
+    for (const std::string& line : file->lines) {
         if (progress)
             progress(++count);
         store_daily_line(line, station, t);
     }
+    if (damage)
+        *damage = file->damage;
     return true;
 }
 

@@ -41,10 +41,10 @@ int store_monthly_line(std::string_view utf8_line, std::string_view station, Mon
 // The lines read so far, after each line (the progress bar).
 using LineProgress = std::function<void(int)>;
 // The file into cleared tables; false when it could not be opened or read (the tables stay cleared).
-// `cut_short`, where given, tells a file broken off inside its last line, before the flag of its last
-// cell (what it kept is in the tables).
+// `damage`, where given, is told what is wrong with the text of a file that was read (see
+// shared::text_damage; empty for none): its lines are in the tables all the same.
 bool read_monthly_file(std::string_view windows_path, std::string_view station, MonthlyTables& t,
-                       const LineProgress& progress = {}, bool* cut_short = nullptr);
+                       const LineProgress& progress = {}, std::string* damage = nullptr);
 
 // The text of a stored value of element e (1..8): blank for the markers, tenths in "##0.0", whole numbers in
 // "###" (a zero blank).
@@ -61,7 +61,7 @@ struct DailyTables {
 };
 void store_daily_line(std::string_view utf8_line, std::string_view station, DailyTables& t);
 bool read_daily_file(std::string_view windows_path, std::string_view station, DailyTables& t,
-                     const LineProgress& progress = {});
+                     const LineProgress& progress = {}, std::string* damage = nullptr);
 
 // The 366 days of a leap year: the column of a date (0 for a date that does not exist), and the date of a
 // column 1..366.

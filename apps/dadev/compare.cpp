@@ -3,6 +3,7 @@
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/formats/file_limit.h"
 #include "shared/normals/normals_record.h"
 
 #include <cmath>
@@ -58,11 +59,14 @@ template MonthNormals read_month_normals(const std::vector<std::string>&, int,
                                          const std::array<SlotCode, 2>&);
 
 MonthNormals read_month_normals_file(const std::string& windows_path, int month, bool snow) {
-    auto lines = nr::read_normals_lines(windows_path);
-    if (!lines)
+    auto file = nr::read_normals_lines(windows_path);
+    if (!file)
         return MonthNormals{};
-    return snow ? read_month_normals(lines.value(), month, kSnowSlots)
-                : read_month_normals(lines.value(), month, kMonthlySlots);
+    MonthNormals out = snow ? read_month_normals(file->lines, month, kSnowSlots)
+                            : read_month_normals(file->lines, month, kMonthlySlots);
+    if (!file->damage.empty())
+        out.damaged = shared::damaged_file_line(windows_path, file->damage);
+    return out;
 }
 
 int compare_remark(std::int32_t e) {

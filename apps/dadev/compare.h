@@ -17,6 +17,9 @@ inline constexpr std::int32_t kDashNormal = 88888;
 // nothing.
 struct MonthNormals {
     std::array<std::array<std::int32_t, 591>, 8> cell;
+    // The file and what is wrong with its text, where it was read damaged (see shared::damaged_file_line):
+    // the cells hold what its lines gave all the same.
+    std::string damaged;
     MonthNormals();
     std::int32_t at(int slot, int station) const {
         return station >= 401 && station <= 991 && slot >= 1 && slot <= 7

@@ -5,6 +5,7 @@
 #include "apps/dadev/table_grid.h"
 #include "apps/dadev/tables.h"
 #include "platform/text/number_format.h"
+#include "shared/normals/normals_record.h"
 #include "shared/windows/grid_copy.h"
 
 #include <cmath>
@@ -15,6 +16,13 @@ namespace ui = platform::ui;
 
 namespace {
 constexpr const char* kNormalsFile = "surf_normal_7element.csv";
+
+// The comparison shows what a damaged normals file gave; the file is named once.
+void tell_damaged(ui::App& app, const MonthNormals& normals) {
+    if (!normals.damaged.empty())
+        app.msgbox(shared::normals::damaged_normals_text("平年値のファイル", {normals.damaged}),
+                   ui::mb::Exclamation, kTitle);
+}
 
 bool spacer(int mode, int c) {
     return mode == 1 ? (c == 3 || c == 6 || c == 9 || c == 12) : c == 3;
@@ -147,6 +155,7 @@ void NormalsComparisonWindow::compare_monthly(const StatsTableWindow& t) {
     lbltitle.caption(source_title + "の平年差（比）");
     g.redraw(true);
     p_.busy(false);
+    tell_damaged(app(), normals);
 }
 
 void NormalsComparisonWindow::compare_snow(const SnowTableWindow& sn) {
@@ -197,6 +206,7 @@ void NormalsComparisonWindow::compare_snow(const SnowTableWindow& sn) {
     g.redraw(true);
     lbltitle.caption(source_title + "の平年比");
     p_.busy(false);
+    tell_damaged(app(), normals);
 }
 
 void NormalsComparisonWindow::grid_click() {

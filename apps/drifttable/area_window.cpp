@@ -56,15 +56,17 @@ AreaRead read_area(const std::string& data_path, const std::string& area, const 
             const std::string station = text::left(entries[j], 5);
             const std::string path = three_month ? three_month_file(data_path, area, station)
                                                  : monthly_file(data_path, area, station);
-            auto lines = nr::read_normals_lines(path);
-            if (!lines) {
+            auto file = nr::read_normals_lines(path);
+            if (!file) {
                 if (platform::files::read_refusal(path).there)
                     out.unreadable.push_back(path);
                 else
                     unread[j] = true;
                 continue;
             }
-            keep_area_lines(*lines, station, code, three_month, out.rows[j + 1]);
+            if (!file->damage.empty())
+                out.damaged.push_back(shared::damaged_file_line(path, file->damage));
+            keep_area_lines(file->lines, station, code, three_month, out.rows[j + 1]);
         }
     }
     for (std::size_t j = 0; j < entries.size(); ++j)
@@ -147,6 +149,8 @@ void AreaWindow::data_read() {
         app().msgbox(shared::unreadable_text("次の地点のファイル", r.unreadable, true) +
                          "\rその地点の欄は空白です。",
                      ui::mb::Exclamation);
+    if (!r.damaged.empty())
+        app().msgbox(nr::damaged_normals_text("平年値のファイル", r.damaged), ui::mb::Exclamation);
 }
 
 void AreaWindow::grid_make() {

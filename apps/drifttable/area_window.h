@@ -22,12 +22,14 @@ std::string area_title_line(const State& st);
 // The question before an area print on landscape sheets; false when it is declined, the pointer restored.
 bool ask_area_print(platform::ui::App& app, int stations);
 
-// The stations of an area read into their rows (1..count); the entries whose files are missing, and the
-// files that are there but could not be read.
+// The stations of an area read into their rows (1..count); the entries whose files are missing, the
+// files that are there but could not be read, and the files read though their text is damaged (as
+// shared::damaged_file_line tells them; their rows hold what their lines gave).
 struct AreaRead {
     std::vector<AreaRow> rows;
     std::vector<std::string> missing;
     std::vector<std::string> unreadable;
+    std::vector<std::string> damaged;
 };
 AreaRead read_area(const std::string& data_path, const std::string& area, const std::vector<std::string>& entries,
                    int code, const std::function<void(int pass, int j)>& progress = {});

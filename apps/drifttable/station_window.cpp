@@ -143,25 +143,30 @@ void StationWindow::chiten_data_read() {
     clear_station_table(heinen_data);
     nensu_flag = 0;
     const std::string station = text::left(st.chiten_title, 5);
+    std::vector<std::string> damaged;
     for (bool three_month : {false, true}) {
         const std::string path = three_month ? three_month_file(st.data_path, st.fuken_code, station)
                                              : monthly_file(st.data_path, st.fuken_code, station);
         p_.form9.begin(three_month ? "３か月別平年値を読み込み中" : "月別平年値を読み込み中", 2000,
                        shared::ProgressWindow::Work::reading);
         // A file that cannot be read leaves its cells blank as a missing one does; the box names it and why.
-        auto lines = nr::read_normals_lines(path);
-        if (!lines) {
+        auto file = nr::read_normals_lines(path);
+        if (!file) {
             app().msgbox(shared::open_failure_text(st.chiten_title + "のファイルがありません",
                                                    st.chiten_title + "のファイル", path, true),
                          ui::mb::OK);
             continue;
         }
-        p_.form9.step(std::min<int>(2000, static_cast<int>(lines->size())));
-        if (keep_station_lines(*lines, station, three_month, heinen_data))
+        if (!file->damage.empty())
+            damaged.push_back(shared::damaged_file_line(path, file->damage));
+        p_.form9.step(std::min<int>(2000, static_cast<int>(file->lines.size())));
+        if (keep_station_lines(file->lines, station, three_month, heinen_data))
             nensu_flag = 1;
     }
     p_.form9.unload();
     app().mouse_pointer(ui::pointer::Default);
+    if (!damaged.empty())
+        app().msgbox(nr::damaged_normals_text(st.chiten_title + "のファイル", damaged), ui::mb::Exclamation);
 }
 
 void StationWindow::grid_make() {

@@ -3,6 +3,7 @@
 #include "apps/normview/table_window.h"
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
+#include "shared/formats/file_limit.h"
 #include "shared/normals/normals_record.h"
 
 namespace normview {
@@ -83,7 +84,7 @@ std::string value_text(int slot, std::int32_t v, const shared::WindDirectionName
 
 std::vector<std::string> read_station_tables(const std::string& data_path, const std::string& s,
                                              StationTables& t, ReadProgress* progress,
-                                             std::vector<std::string>* cut) {
+                                             std::vector<std::string>* damaged) {
     std::vector<std::string> missing;
     for (int k = 1; k <= 70; ++k)
         for (int p = 1; p <= 25; ++p)
@@ -92,25 +93,26 @@ std::vector<std::string> read_station_tables(const std::string& data_path, const
     t.chiten_first_year.fill(0);
     t.chiten_last_year.fill(0);
 
+    // A file whose text is damaged still gives every line it holds; the file is named once.
+    auto tell_damage = [&](const std::string& path, const nr::NormalsLines& file) {
+        if (!file.damage.empty() && damaged)
+            damaged->push_back(shared::damaged_file_line(path, file.damage));
+    };
     auto read_file = [&](const std::string& path, const char* kind, int cells, bool three_month) {
-        auto lines = nr::read_normals_lines(path);
-        if (!lines) {
+        auto file = nr::read_normals_lines(path);
+        if (!file) {
             missing.push_back(path);
             return;
         }
+        tell_damage(path, *file);
         int count = 0;
-        bool whole = true;
-        int found = 0;
-        for (const std::string& line : *lines) {
+        for (const std::string& line : file->lines) {
             ++count;
             if (progress)
                 progress->line(count);
             nr::NormalsRecord r = nr::parse_normals_line(line, cells);
-            if (r.kind == kind)
-                whole = whole && r.whole(cells); // whichever station's line the cut fell in
             if (r.kind != kind || r.station != s)
                 continue;
-            ++found;
             int slot = slot_of(r.element);
             if (slot == 0 || (three_month && !slot_in_three_month(slot)))
                 continue;
@@ -126,14 +128,8 @@ std::vector<std::string> read_station_tables(const std::string& data_path, const
                     row[static_cast<std::size_t>(three_month ? 13 + n : n)] = v;
             }
         }
-        // A monthly file with none of the station's lines (another file under its name) could not be read. A
-        // 3-month file without the station's lines only says that the station has no 3-month normals:
-        // blanks, as for a missing value. A line that stops inside its cells cannot hold them where the
-        // layout puts them: the file is named as cut, with what its lines gave.
-        if (found == 0 && !three_month)
-            missing.push_back(path);
-        else if ((!whole || nr::last_line_cut(*lines, kind, cells)) && cut)
-            cut->push_back(path);
+        // A file without the station's lines (an empty one too) only leaves its cells blank, as missing
+        // values do.
     };
 
     if (progress)
@@ -153,20 +149,16 @@ std::vector<std::string> read_station_tables(const std::string& data_path, const
     t.yama_count = 0;
 
     std::string path = data_path + "\\normal_surface\\seasonal_phenomena" + "\\nml_sfc_sph_" + s + ".csv";
-    auto lines = nr::read_normals_lines(path);
-    if (!lines) {
+    auto file = nr::read_normals_lines(path);
+    if (!file) {
         missing.push_back(path);
         return missing;
     }
-    bool whole = true;
-    int found = 0;
-    for (const std::string& line : *lines) {
+    tell_damage(path, *file);
+    for (const std::string& line : file->lines) {
         nr::NormalsRecord r = nr::parse_normals_line(line, 1);
-        if (r.kind == "16")
-            whole = whole && r.whole(1);
         if (r.kind != "16" || r.station != s)
             continue;
-        ++found;
         const nr::NormalsCell& cell = r.cells[0];
         std::string d = season_date(cell.value);
         std::string period =
@@ -215,12 +207,6 @@ std::vector<std::string> read_station_tables(const std::string& data_path, const
             st[2] = mark;
         }
     }
-    // An empty seasonal file only says that the station has no phenomena; lines without one of the station
-    // say the file is another.
-    if (found == 0 && !lines->empty())
-        missing.push_back(path);
-    else if ((!whole || nr::last_line_cut(*lines, "16", 1)) && cut)
-        cut->push_back(path);
     return missing;
 }
 

@@ -42,11 +42,11 @@ struct ReadProgress {
     virtual void phase(int max, const std::string& message) = 0;
     virtual void line(int count) = 0;
 };
-// `cut`, where given, is told each file with a line that stops inside its cells (its values stay in the
-// tables).
+// `damaged`, where given, is told each file whose text is damaged, as shared::damaged_file_line tells it
+// (the lines it holds are read into the tables all the same).
 std::vector<std::string> read_station_tables(const std::string& data_path, const std::string& station,
                                              StationTables& t, ReadProgress* progress,
-                                             std::vector<std::string>* cut = nullptr);
+                                             std::vector<std::string>* damaged = nullptr);
 
 // The date text of a seasonal value (month * 100 + day): " 4月 5日".
 std::string season_date(std::int32_t v);

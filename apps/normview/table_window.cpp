@@ -70,15 +70,15 @@ class FormProgress : public ReadProgress {
 void TableWindow::chiten_data_read() {
     app().mouse_pointer(ui::pointer::Hourglass);
     FormProgress progress(p_.form9);
-    std::vector<std::string> cut;
+    std::vector<std::string> damaged;
     auto missing = read_station_tables(p_.st.data_path, platform::text::left(p_.st.chiten_title, 5), tables,
-                                       &progress, &cut);
+                                       &progress, &damaged);
     p_.form9.unload();
     app().mouse_pointer(ui::pointer::Default);
-    // The table still opens, blank where a file was missing, but the user learns why; a file with a line
-    // cut inside its cells shows what it gave.
-    if (!missing.empty() || !cut.empty())
-        warn_unread(app(), missing, cut);
+    // The table still opens, blank where a file was missing, but the user learns why; a file whose text is
+    // damaged shows what its lines gave.
+    if (!missing.empty() || !damaged.empty())
+        warn_unread(app(), missing, damaged);
 }
 
 void TableWindow::grid_make() {

@@ -4,6 +4,7 @@
 #include "platform/text/strings.h"
 #include "shared/fixtures/fixture_tree.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -94,6 +95,45 @@ bool drop_last_line_end(const std::filesystem::path& file) {
         --size;
     std::filesystem::resize_file(file, size, ec);
     return !ec;
+}
+
+std::vector<SoundNormalsCase> sound_normals_cases() {
+    return {{"a blank last flag", SoundNormals::blank_last_flag, false},
+            {"a short last line", SoundNormals::short_last_line, false},
+            {"an empty file", SoundNormals::empty, false},
+            {"a last line without its end", SoundNormals::no_last_end, false},
+            {"a byte of no text in the middle", SoundNormals::no_text_byte, true}};
+}
+
+bool write_sound_normals_file(const std::filesystem::path& root, std::string_view relative,
+                              std::vector<std::string> lines, SoundNormals kind, int cells,
+                              std::size_t first_column) {
+    if (lines.size() < 3 || cells < 1)
+        return false;
+    std::string& last = lines.back();
+    // The lines are written from ASCII heads and cells: a column is a byte.
+    const std::size_t last_flag = first_column + 9 * static_cast<std::size_t>(cells - 1) + 7;
+    switch (kind) {
+    case SoundNormals::blank_last_flag:
+        if (last.size() < last_flag)
+            return false;
+        last[last_flag - 1] = ' ';
+        break;
+    case SoundNormals::short_last_line:
+        last.resize(std::min(last.size(), first_column + 9 * static_cast<std::size_t>(cells - 1) - 1));
+        break;
+    case SoundNormals::empty:
+        lines.clear();
+        break;
+    case SoundNormals::no_last_end:
+        break;
+    case SoundNormals::no_text_byte:
+        lines[lines.size() / 2][2] = '\x01';
+        break;
+    }
+    if (!write_normals_file(root, relative, lines))
+        return false;
+    return kind != SoundNormals::no_last_end || drop_last_line_end(root / std::filesystem::path(relative));
 }
 
 std::string surface_station_index_text(const std::vector<normals::SurfaceStation>& stations) {

@@ -60,6 +60,24 @@ bool write_normals_file(const std::filesystem::path& root, std::string_view rela
 // The file without its last line's end (CR LF, CR or LF), as a file read line by line to its end may be.
 bool drop_last_line_end(const std::filesystem::path& file);
 
+// The sound files of one reader, each read as it stands (none marks a file's end): the last line's last flag
+// a blank, the last line stopping before its last cell (its line end kept), the file empty, the last line
+// without its end, and one byte that no text holds in the middle of a middle line (column 3, between the
+// kind and the station, which no reader reads). Only the last is damaged: its reader names the file once
+// and still shows every line.
+enum class SoundNormals { blank_last_flag, short_last_line, empty, no_last_end, no_text_byte };
+struct SoundNormalsCase {
+    const char* name;
+    SoundNormals kind;
+    bool damaged;
+};
+std::vector<SoundNormalsCase> sound_normals_cases();
+// Writes `lines` (at least three; the last a whole line of `cells` cells, its first value in
+// `first_column`) at root / relative as `kind` has them.
+bool write_sound_normals_file(const std::filesystem::path& root, std::string_view relative,
+                              std::vector<std::string> lines, SoundNormals kind, int cells,
+                              std::size_t first_column = 28);
+
 // The index text: the two header records, then one record per station.
 std::string surface_station_index_text(const std::vector<normals::SurfaceStation>& stations);
 bool write_surface_station_index(const std::filesystem::path& data_root,

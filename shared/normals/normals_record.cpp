@@ -87,10 +87,6 @@ NormalsRecord parse_daily_normals_line(std::string_view utf8_line) {
     return r;
 }
 
-bool NormalsRecord::whole(int cells) const {
-    return cells <= 0 || text::len(text) >= flag_column(cells);
-}
-
 bool cell_value(const NormalsCell& cell, std::int32_t& out) {
     switch (cell.flag) {
     case NormalsFlag::present:
@@ -108,40 +104,31 @@ bool cell_value(const NormalsCell& cell, std::int32_t& out) {
     return false;
 }
 
-platform::files::Result<std::vector<std::string>> read_normals_lines(std::string_view windows_path) {
+platform::files::Result<NormalsLines> read_normals_lines(std::string_view windows_path) {
     auto bytes = platform::files::read_file(windows_path, kMaxNormalsFileBytes);
     if (!bytes)
         return bytes.error();
-    if (!shared::text_damage(*bytes).empty())
-        return platform::files::FileError::input_past_end;
+    NormalsLines out;
+    // A damaged file still gives what it holds; the user learns which file it was and why.
+    out.damage = shared::text_damage(*bytes);
     // A copy that lost its CR (LF alone) reads as the same lines.
     text::InputReader in(text::cp932_to_utf8(*bytes), text::InputReader::LineEnds::any);
-    std::vector<std::string> lines;
     while (!in.eof()) {
         auto line = in.line_input();
         if (!line)
             break;
-        lines.push_back(std::move(*line));
+        out.lines.push_back(std::move(*line));
     }
-    return lines;
+    return out;
 }
 
-bool last_line_cut(const std::vector<std::string>& lines, std::string_view kind, int cells,
-                   std::size_t first_column) {
-    if (lines.empty())
-        return false;
-    std::string_view last = lines.back();
-    // The old end-of-file mark and blanks after the last line are no line.
-    while (!last.empty() && (last.back() == 0x1a || last.back() == ' ' || last.back() == '\t'))
-        last.remove_suffix(1);
-    if (last.empty())
-        return false;
-    const std::size_t length = text::len(last);
-    // A line that stops before its element code is of no kind: every kind's line holds its head.
-    if (length < 13)
-        return true;
-    return cells > 0 && normals_head(last).kind == kind &&
-           length < first_column + 9 * static_cast<std::size_t>(cells - 1) + 7;
+std::string damaged_normals_text(std::string_view what, const std::vector<std::string>& file_lines) {
+    if (file_lines.empty())
+        return {};
+    std::string out = std::string(what) + "の内容が正しくありません。読み込めた値を表示します。";
+    for (const std::string& line : file_lines)
+        out += "\r\n" + line;
+    return out;
 }
 
 } // namespace shared::normals

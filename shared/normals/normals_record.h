@@ -38,8 +38,6 @@ struct NormalsRecord {
 
     // Characters start1 .. start1 + len - 1 of the line.
     std::string columns(std::size_t start1, std::size_t len) const;
-    // The line reaches the flag of its last cell: it was not cut inside its cells.
-    bool whole(int cells) const;
 };
 
 // First column of cell n (1-based) and of its flag.
@@ -80,17 +78,20 @@ bool cell_value(const NormalsCell& cell, std::int32_t& out);
 inline constexpr std::uint64_t kWidestNormalsLineBytes = flag_column(73) + 2;
 inline constexpr std::uint64_t kMaxNormalsFileBytes = 16 * 1000 * kWidestNormalsLineBytes;
 
-// The lines of a normals file, decoded from code page 932 (open or read failures as file errors). Lines end
-// with CR LF, CR or LF alone; the file is read line by line to its end, so a last line without its end is
-// whole. A file holding bytes no text holds is refused (input_past_end): none of its values can be trusted
-// to be where the file puts them.
-platform::files::Result<std::vector<std::string>> read_normals_lines(std::string_view windows_path);
+// The lines of a normals file, decoded from code page 932 (open or read failures as file errors), and what
+// is wrong with its text (see shared::text_damage): empty, or the bytes that no text holds. Lines end with
+// CR LF, CR or LF alone and the file is read line by line to its end: short lines, blank flags, an empty
+// file and a last line without its end are read as they stand. A file holding bytes no text holds still
+// gives every line; its reader shows them and names the file once (see damaged_normals_text).
+struct NormalsLines {
+    std::vector<std::string> lines;
+    std::string damage;
+};
+platform::files::Result<NormalsLines> read_normals_lines(std::string_view windows_path);
 
-// Whether the file was broken off inside its last line: the line stops before its element code (columns
-// 10-13, which every kind's line holds) or, of `kind`, before the flag of its last cell (`cells` cells, the
-// first value in `first_column`). A last line of another kind, or one that reaches its last flag with or
-// without its line end, is whole.
-bool last_line_cut(const std::vector<std::string>& lines, std::string_view kind, int cells,
-                   std::size_t first_column = value_column(1));
+// What a reader says of the files it read whose text is damaged, each given as shared::damaged_file_line
+// tells it, one a line: "<what>の内容が正しくありません。読み込めた値を表示します。" before them. Empty for
+// no file.
+std::string damaged_normals_text(std::string_view what, const std::vector<std::string>& file_lines);
 
 } // namespace shared::normals

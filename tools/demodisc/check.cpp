@@ -506,7 +506,7 @@ struct Checker : CheckReport {
                     return;
                 }
                 std::map<int, std::vector<nr::NormalsCell>> cells;
-                for (const auto& l : *lines) {
+                for (const auto& l : lines->lines) {
                     const nr::NormalsRecord r = nr::parse_normals_line(l, 12);
                     cells[r.element] = r.cells;
                 }

@@ -31,7 +31,7 @@ std::optional<bool> snowy(const std::filesystem::path& disc, int index) {
     }
     int elements = 0;
     bool snow = false;
-    for (const std::string& l : *read) {
+    for (const std::string& l : read->lines) {
         const nm::NormalsRecord rec = nm::parse_normals_line(l, 13);
         if (rec.element != 6000 && rec.element != 6200)
             continue;

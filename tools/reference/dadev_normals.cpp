@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::size_t found = 0;
-        for (const std::string& l : *read) {
+        for (const std::string& l : read->lines) {
             const int element = nm::parse_normals_line(l, 13).element;
             if (std::find(std::begin(dadev_demo::kNormalElements), std::end(dadev_demo::kNormalElements),
                           element) != std::end(dadev_demo::kNormalElements))

@@ -4,6 +4,7 @@
 #include "apps/aloftnorms/tests/test_tree.h"
 #include "platform/draw/overprint.h"
 #include "platform/draw/places.h"
+#include "shared/formats/bad_content.h"
 
 #include <gtest/gtest.h>
 
@@ -270,16 +271,25 @@ TEST(AloftnormsFaults, TheMonthlyFileIsNamedWithWhyItCannotBeRead) {
         d.start("aloftnorms", DriverOptions{.dir = tree.program()});
         d.click("Form2.lbl646");
         d.click("Form2.cmdgo");
-        ASSERT_NE(d.box(), nullptr) << c.name;
-        EXPECT_EQ(d.box()->msg.prompt,
-                  "月別平年値のファイルを読み込めませんでした。\r\n" + file.string() + ": " + c.reason)
-            << c.name;
-        d.answer("ok");
+        // A file broken off inside a line is read as it stands, without a word; one of bytes no text holds
+        // shows what its lines gave, the file named once.
+        if (c.name == "half") {
+            EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+        } else {
+            ASSERT_NE(d.box(), nullptr) << c.name;
+            EXPECT_EQ(d.box()->msg.prompt,
+                      (c.damaged
+                           ? "月別平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n"
+                           : "月別平年値のファイルを読み込めませんでした。\r\n") +
+                          file.string() + ": " + c.reason)
+                << c.name;
+            d.answer("ok");
+        }
         ASSERT_TRUE(d.form("Form4").visible()) << c.name;
         EXPECT_EQ(d.grid("Form4.MSFlexGrid1").text_matrix(22, 1), c.name == "half" ? "-52.3" : "") << c.name;
         c.undo(file);
     }
-    // The whole file is no cut one.
+    // Nor is the whole file told anything.
     Tree tree;
     tree.environment();
     tree.index();
@@ -386,6 +396,46 @@ TEST(AloftnormsSoundFiles, EachLineIsTakenByItsOwnKeys) {
         EXPECT_EQ(g.text_matrix(r500, 1), c.t21_500);
         EXPECT_EQ(g.text_matrix(r1000, 1), c.t21_1000);
         EXPECT_EQ(g.text_matrix(3, 1), c.period21);
+    }
+}
+
+// The radiosonde monthly file in each sound form a disc may hold it, its last line 21h at 1000 hPa: every
+// form is read as it stands, and only the file holding a byte that no text holds is named, once.
+TEST(AloftnormsSoundFiles, EachSoundFormOfTheMonthlyFileIsReadAsItStands) {
+    register_aloftnorms();
+    std::vector<std::string> lines;
+    for (const auto& l : {afx::sonde_monthly("47646", 500, 9, 500, cells13(-523)),
+                          afx::sonde_monthly("47646", 500, 9, 1000, cells13(100)),
+                          afx::sonde_monthly("47646", 500, 21, 500, cells13(-511)),
+                          afx::sonde_monthly("47646", 500, 21, 1000, cells13(90))})
+        lines.push_back(fx::normals_line(l));
+    for (const auto& c : fx::sound_normals_cases()) {
+        SCOPED_TRACE(c.name);
+        Tree tree;
+        tree.environment();
+        tree.index();
+        ASSERT_TRUE(
+            fx::write_sound_normals_file(tree.disc(), afx::monthly_path("47646"), lines, c.kind, 13, 36));
+        const fs::path file = tree.disc() / afx::monthly_path("47646");
+        Driver d;
+        d.start("aloftnorms", DriverOptions{.dir = tree.program()});
+        d.click("Form2.lbl646");
+        d.click("Form2.cmdgo");
+        if (c.damaged) {
+            ASSERT_NE(d.box(), nullptr);
+            EXPECT_EQ(d.box()->msg.prompt,
+                      "月別平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n" +
+                          file.string() + ": " + shared::kNoTextBytes);
+            d.answer("ok");
+        }
+        ASSERT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+        ASSERT_TRUE(d.form("Form4").visible());
+        const bool empty = c.kind == fx::SoundNormals::empty;
+        auto& g = d.grid("Form4.MSFlexGrid1");
+        EXPECT_EQ(g.text_matrix(4 + 18, 1), empty ? "" : "-52.3");
+        d.click("Form4.mnu_time21");
+        EXPECT_EQ(d.box(), nullptr);
+        EXPECT_EQ(g.text_matrix(29, 1), empty ? "" : "9.0");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "apps/drifttable/submonthly/daily_tables.h"
 #include "platform/text/strings.h"
 #include "shared/environment/environment_file.h"
+#include "shared/formats/file_limit.h"
 #include "shared/normals/normals_record.h"
 #include "shared/print/print_surface.h"
 
@@ -119,17 +120,20 @@ void AreaDailyWindow::fuken_day_data_read() {
     for (auto& m : blank)
         m.fill(nr::kMissing);
     AreaDays t(static_cast<std::size_t>(count_) + 1, blank);
-    std::vector<std::string> missing;
+    std::vector<std::string> missing, damaged;
     for (int s = 1; s <= count_; ++s) {
         p_.form9.step(s);
         const std::string& entry = st.fuken_chiten_list[static_cast<std::size_t>(s - 1)];
-        auto lines = nr::read_normals_lines(daily_file(st.data_path, st.fuken_code, text::left(entry, 5)));
-        if (!lines) {
+        const std::string path = daily_file(st.data_path, st.fuken_code, text::left(entry, 5));
+        auto file = nr::read_normals_lines(path);
+        if (!file) {
             missing.push_back(entry);
             continue;
         }
+        if (!file->damage.empty())
+            damaged.push_back(shared::damaged_file_line(path, file->damage));
         auto& days = t[static_cast<std::size_t>(s)];
-        for (const std::string& line : *lines) {
+        for (const std::string& line : file->lines) {
             // The station's own file: the line's station number is not compared.
             nr::NormalsRecord r = nr::parse_daily_normals_line(line);
             if (r.kind != "35" || r.element != st.yoso_code || r.month < 1 || r.month > 12)
@@ -164,6 +168,8 @@ void AreaDailyWindow::fuken_day_data_read() {
     if (!missing.empty())
         app().msgbox(missing_stations_text(missing, "次の地点のデータが見当りません。その地点の欄は空白です。"),
                      ui::mb::Exclamation);
+    if (!damaged.empty())
+        app().msgbox(nr::damaged_normals_text("日別平年値のファイル", damaged), ui::mb::Exclamation);
 }
 
 void AreaDailyWindow::fuken_day_print() {

@@ -4,6 +4,7 @@
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 #include "shared/environment/environment_file.h"
+#include "shared/formats/file_limit.h"
 #include "shared/normals/normals_record.h"
 #include "shared/print/print_surface.h"
 #include "shared/windows/grid_copy.h"
@@ -184,10 +185,10 @@ void DailyWindow::day_data_read() {
     nensu_flag = 0;
     const std::string station = text::left(st.chiten_title, 5);
     const std::string path = daily_file(st.data_path, st.fuken_code, station);
-    auto lines = nr::read_normals_lines(path);
-    if (lines) {
-        p_.form9.step(std::min(kMaxBar, static_cast<int>(lines->size())));
-        if (keep_daily_lines(*lines, station, t))
+    auto file = nr::read_normals_lines(path);
+    if (file) {
+        p_.form9.step(std::min(kMaxBar, static_cast<int>(file->lines.size())));
+        if (keep_daily_lines(file->lines, station, t))
             nensu_flag = 1;
     }
     p_.form9.unload();
@@ -226,8 +227,12 @@ void DailyWindow::day_data_read() {
         Label3.visible(true);
     app().mouse_pointer(ui::pointer::Default);
     // The table still opens, blank, but the user learns which file was not there.
-    if (!lines)
+    if (!file)
         app().msgbox(st.chiten_title + "のデータはありません\r\n" + path, ui::mb::Exclamation);
+    else if (!file->damage.empty())
+        app().msgbox(
+            nr::damaged_normals_text("日別平年値のファイル", {shared::damaged_file_line(path, file->damage)}),
+            ui::mb::Exclamation);
 }
 
 void DailyWindow::daydata_print() {

@@ -4,6 +4,7 @@
 #include "apps/drifttable/program.h"
 #include "platform/text/strings.h"
 #include "shared/environment/environment_file.h"
+#include "shared/formats/file_limit.h"
 #include "shared/normals/normals_record.h"
 #include "shared/print/print_surface.h"
 #include "shared/windows/grid_copy.h"
@@ -107,17 +108,21 @@ void TenDayWindow::jun_data_read() {
     nensu_flag = 0;
     const std::string station = text::left(st.chiten_title, 5);
     const std::string path = ten_day_file(st.data_path, st.fuken_code, station);
-    auto lines = nr::read_normals_lines(path);
-    if (lines) {
-        p_.form9.step(std::min(kMaxBar, static_cast<int>(lines->size())));
-        if (keep_ten_day_lines(*lines, station, jun_data))
+    auto file = nr::read_normals_lines(path);
+    if (file) {
+        p_.form9.step(std::min(kMaxBar, static_cast<int>(file->lines.size())));
+        if (keep_ten_day_lines(file->lines, station, jun_data))
             nensu_flag = 1;
     }
     app().mouse_pointer(ui::pointer::Default);
     p_.form9.unload();
     // The table still opens, blank, but the user learns which file was not there.
-    if (!lines)
+    if (!file)
         app().msgbox(st.chiten_title + "のデータはありません\r\n" + path, ui::mb::Exclamation);
+    else if (!file->damage.empty())
+        app().msgbox(
+            nr::damaged_normals_text("旬別平年値のファイル", {shared::damaged_file_line(path, file->damage)}),
+            ui::mb::Exclamation);
 }
 
 void TenDayWindow::data_output() {
@@ -339,19 +344,22 @@ void AreaTenDayWindow::jun_fuken_read() {
     const int n = st.fuken_chiten_count;
     p_.form9.begin("旬別平年値を読み込み中", n, shared::ProgressWindow::Work::reading);
     std::vector<JunRow> rows(static_cast<std::size_t>(n) + 1);
-    std::vector<std::string> missing;
+    std::vector<std::string> missing, damaged;
     for (int s = 1; s <= n; ++s) {
         p_.form9.step(s);
         const std::string& entry = st.fuken_chiten_list[static_cast<std::size_t>(s - 1)];
         const std::string station = text::left(entry, 5);
         JunRow& row = rows[static_cast<std::size_t>(s)];
         clear_jun_row(row);
-        auto lines = nr::read_normals_lines(ten_day_file(st.data_path, st.fuken_code, station));
-        if (!lines) {
+        const std::string path = ten_day_file(st.data_path, st.fuken_code, station);
+        auto file = nr::read_normals_lines(path);
+        if (!file) {
             missing.push_back(entry);
             continue;
         }
-        keep_area_ten_day_lines(*lines, station, st.yoso_code, row);
+        if (!file->damage.empty())
+            damaged.push_back(shared::damaged_file_line(path, file->damage));
+        keep_area_ten_day_lines(file->lines, station, st.yoso_code, row);
     }
     p_.form9.unload();
     app().mouse_pointer(ui::pointer::Default);
@@ -373,6 +381,8 @@ void AreaTenDayWindow::jun_fuken_read() {
     if (!missing.empty())
         app().msgbox(missing_stations_text(missing, "次の地点のデータはありません。その地点の欄は空白です。"),
                      ui::mb::Exclamation);
+    if (!damaged.empty())
+        app().msgbox(nr::damaged_normals_text("旬別平年値のファイル", damaged), ui::mb::Exclamation);
 }
 
 void AreaTenDayWindow::fuken_jundata_print() {

@@ -4,6 +4,7 @@
 #include "apps/drifttable/tests/test_tree.h"
 #include "platform/files/error.h"
 #include "shared/fixtures/bad_files.h"
+#include "shared/formats/bad_content.h"
 
 #include <gtest/gtest.h>
 
@@ -302,6 +303,62 @@ TEST_F(DrifttableTest, StationWithFewYearsAndMissingFiles) {
     d.answer("ok");
     EXPECT_EQ(d.grid("Form3.MSFlexGrid1").text_matrix(4, 29), " ");
     EXPECT_EQ(d.grid("Form3.MSFlexGrid1").text_matrix(4, 2), " ");
+}
+
+// 12002's monthly file in each sound form a disc may hold it, its last line a second maximum depth line: the
+// station table and the area table read every form as it stands, and only the file holding a byte that no
+// text holds is named, once, after the area's stations that have no files.
+TEST(DrifttableSoundFiles, EachSoundFormOfTheMonthlyFileIsReadAsItStands) {
+    register_drifttable();
+    std::vector<std::string> lines;
+    for (const auto& l :
+         {dfx::snow_monthly("12002", 5100, cells(13, 300)), dfx::snow_monthly("12002", 5500, cells(13, 123)),
+          dfx::snow_monthly("12002", 6200, season(120)), dfx::snow_monthly("12002", 6200, season(120))})
+        lines.push_back(fx::normals_line(l));
+    for (bool area : {false, true})
+        for (const auto& c : fx::sound_normals_cases()) {
+            SCOPED_TRACE(std::string(area ? "area " : "station ") + c.name);
+            Tree tree;
+            tree.environment();
+            tree.index({station("12002", "比布", "Pippu"), station("12003", "愛別", "Aibetsu")});
+            tree.file(dfx::snow_three_month_path("12002"),
+                      {dfx::snow_three_month("12002", 6200, season(110, 12))});
+            ASSERT_TRUE(fx::write_sound_normals_file(tree.disc(), dfx::snow_monthly_path("12002"), lines,
+                                                     c.kind, 13));
+            const fs::path file = tree.disc() / dfx::snow_monthly_path("12002");
+            Driver d;
+            d.start("drifttable", DriverOptions{.dir = tree.program()});
+            d.click(area ? "Form2.cmdfuken" : "Form2.cmdchiten");
+            d.click("Form2.Label1(12)");
+            if (!area)
+                d.pick("Form2.lstchiten", "12002 比布(Pippu)");
+            d.pick("Form2.lstkikan", "月・３か月・年別");
+            if (area) {
+                d.pick("Form2.lstkomoku", "01積雪の深さ最大(cm)");
+                d.pick("Form2.lstyoso", "積雪の深さ最大(cm)");
+            }
+            d.click("Form2.cmdstart");
+            if (area) {
+                // 愛別 has no files: only it is named.
+                ASSERT_NE(d.box(), nullptr);
+                EXPECT_EQ(d.box()->msg.prompt.find(file.string()), std::string::npos) << d.box()->msg.prompt;
+                d.answer("ok");
+            }
+            if (c.damaged) {
+                ASSERT_NE(d.box(), nullptr);
+                EXPECT_EQ(d.box()->msg.prompt,
+                          std::string(area ? "平年値のファイル" : "12002 比布(Pippu)のファイル") +
+                              "の内容が正しくありません。読み込めた値を表示します。\r\n" + file.string() +
+                              ": " + shared::kNoTextBytes);
+                d.answer("ok");
+            }
+            ASSERT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+            const std::string form = area ? "Form14" : "Form3";
+            ASSERT_TRUE(d.form(form).visible());
+            // January's maximum depth.
+            EXPECT_EQ(d.grid(form + ".MSFlexGrid1").text_matrix(area ? 1 : 4, area ? 1 : 2),
+                      c.kind == fx::SoundNormals::empty ? " " : "96");
+        }
 }
 
 // A station's normals file that is there but cannot be read (a link in a loop) is named with its reason, not

@@ -81,7 +81,7 @@ void AreaDailyWindow::all_day_data_read() {
     }
     shared::ProgressWindow& w = p_.form9;
     w.begin("全地点の日別値を読み込み中", st.yoso_chiten_count + 1, shared::ProgressWindow::Work::reading);
-    std::vector<std::string> missing;
+    AreaUnread missing;
     read_area_files(
         p_, "daily", "d_",
         [&](const std::vector<std::string>& lines, int r, const std::string& station) {

@@ -73,7 +73,7 @@ void AreaMonthlyWindow::data_read() {
         return;
     app().mouse_pointer(ui::pointer::Hourglass);
     shared::ProgressWindow& w = p_.form9;
-    std::vector<std::string> missing;
+    AreaUnread missing;
     struct Pass {
         const char* message;
         const char* folder;

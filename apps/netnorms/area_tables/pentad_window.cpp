@@ -101,7 +101,7 @@ void AreaPentadWindow::all_hanjun_data_read() {
             m.fill(nr::kMissing);
     shared::ProgressWindow& w = p_.form9;
     w.begin("全地点の半旬別値を読み込み中", st.yoso_chiten_count + 1, shared::ProgressWindow::Work::reading);
-    std::vector<std::string> missing;
+    AreaUnread missing;
     read_area_files(
         p_, "month_basis_5day", "mb5d_",
         [&](const std::vector<std::string>& lines, int j, const std::string& station) {

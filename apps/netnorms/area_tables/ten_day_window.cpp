@@ -90,7 +90,7 @@ void AreaTenDayWindow::jun_fuken_read() {
     shared::ProgressWindow& w = p_.form9;
     w.begin("旬別平年値を読み込み中", std::max(1, st.yoso_chiten_count),
             shared::ProgressWindow::Work::reading);
-    std::vector<std::string> missing;
+    AreaUnread missing;
     read_area_files(
         p_, "month_basis_10day", "mb10d_",
         [&](const std::vector<std::string>& lines, int j, const std::string& station) {

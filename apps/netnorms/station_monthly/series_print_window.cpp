@@ -4,6 +4,7 @@
 #include "apps/netnorms/program.h"
 #include "apps/netnorms/station_monthly/sheet.h"
 #include "platform/text/strings.h"
+#include "shared/normals/normals_record.h"
 #include "shared/windows/splash_window.h"
 
 #include <vector>
@@ -77,6 +78,7 @@ void SeriesPrintWindow::chiten_data_read2() {
                                         st.snow_flag, normals_table);
     normals_found = r.found;
     unreadable_ = r.unreadable;
+    damaged_ = r.damaged;
     app().mouse_pointer(ui::pointer::Default);
 }
 
@@ -155,6 +157,11 @@ void SeriesPrintWindow::cmdstart_Click() {
                          ui::mb::Exclamation);
             continue;
         }
+        // A sheet of files whose text is damaged prints what their lines gave.
+        if (!damaged_.empty())
+            app().msgbox(shared::normals::damaged_normals_text(
+                             text::mid(st.chiten_title, 6) + "の平年値のファイル", damaged_),
+                         ui::mb::Exclamation);
         if (normals_found) {
             data_print2(out);
             printed = true;

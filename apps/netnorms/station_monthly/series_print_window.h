@@ -54,6 +54,7 @@ class SeriesPrintWindow : public platform::ui::Form {
     Netnorms& p_;
     bool running_ = false;
     std::string unreadable_;
+    std::vector<std::string> damaged_;
 };
 
 } // namespace netnorms

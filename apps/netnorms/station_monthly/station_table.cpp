@@ -1,11 +1,9 @@
 #include "apps/netnorms/station_monthly/station_table.h"
 
 #include "apps/netnorms/program.h"
-#include "apps/netnorms/submonthly/station_file.h"
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 #include "shared/environment/environment_file.h"
-#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 #include "shared/normals/normals_record.h"
 
@@ -179,23 +177,24 @@ ReadResult read_station_normals(const std::string& data_path, const std::string&
         data_path + "\\normal_vovezo\\3month\\area" + fuken_code + "\\nml_rkn_3m_" + station + ".csv";
     // A station whose files cannot both be read shows an empty table rather than half of one.
     auto m = nr::read_normals_lines(monthly);
-    if (!m || station_file_cut("monthly", *m)) {
-        result.unreadable =
-            m ? shared::damaged_file_line(monthly, shared::kCutShort) : shared::text_file_line(monthly);
+    if (!m) {
+        result.unreadable = shared::text_file_line(monthly);
         return result;
     }
     auto q = nr::read_normals_lines(three);
-    if (!q || station_file_cut("3month", *q)) {
-        result.unreadable =
-            q ? shared::damaged_file_line(three, shared::kCutShort) : shared::text_file_line(three);
+    if (!q) {
+        result.unreadable = shared::text_file_line(three);
         return result;
     }
+    for (const auto& [path, file] : {std::pair{&monthly, &*m}, std::pair{&three, &*q}})
+        if (!file->damage.empty())
+            result.damaged.push_back(shared::damaged_file_line(*path, file->damage));
     auto bar = [&](int n) {
         if (progress)
             progress(150, std::min(n, 150));
     };
-    result.found = keep_station_lines(*m, "21", station, snow, 13, 1, true, t, bar);
-    keep_station_lines(*q, "20", station, snow, 12, 14, false, t,
+    result.found = keep_station_lines(m->lines, "21", station, snow, 13, 1, true, t, bar);
+    keep_station_lines(q->lines, "20", station, snow, 12, 14, false, t,
                        snow ? std::function<void(int)>(bar) : nullptr);
     return result;
 }

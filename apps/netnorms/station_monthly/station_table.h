@@ -26,9 +26,12 @@ int slot_of(int element_code, bool snow);
 // Reads the station's monthly and 3-month files into the table. `progress(max, value)` follows the lines
 // (value 0 with a new max at each file that moves the bar). Returns the path of the file that could not be
 // read, empty when both were; the table is then left cleared and `found` false.
+// Files read whose text is damaged are named in `damaged` (as shared::damaged_file_line tells them): their
+// lines are kept all the same.
 struct ReadResult {
     bool found = false;
     std::string unreadable;
+    std::vector<std::string> damaged;
 };
 ReadResult read_station_normals(const std::string& data_path, const std::string& fuken_code,
                                 const std::string& station, int snow_flag, NormalsTable& t,

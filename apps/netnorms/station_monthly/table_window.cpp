@@ -4,6 +4,7 @@
 #include "apps/netnorms/station_monthly/sheet.h"
 #include "apps/netnorms/submonthly/table_pattern.h"
 #include "platform/text/strings.h"
+#include "shared/normals/normals_record.h"
 #include "shared/print/print_surface.h"
 
 namespace netnorms {
@@ -129,6 +130,9 @@ void TableWindow::chiten_data_read() {
     app().mouse_pointer(ui::pointer::Default);
     if (!r.unreadable.empty())
         app().msgbox("平年値のファイルを読み込めませんでした。表は空欄で表示します。\r\n" + r.unreadable,
+                     ui::mb::Exclamation);
+    if (!r.damaged.empty())
+        app().msgbox(shared::normals::damaged_normals_text("平年値のファイル", r.damaged),
                      ui::mb::Exclamation);
 }
 

@@ -1,6 +1,5 @@
 #include "apps/netnorms/submonthly/station_file.h"
 
-#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 #include "shared/normals/normals_record.h"
 
@@ -12,35 +11,15 @@ StationRead read_station_file(const std::string& data_path, const char* folder, 
     StationRead r;
     const std::string path = data_path + "\\normal_vovezo\\" + folder + "\\area" + fuken_code + "\\nml_rkn_" +
                              prefix + station + ".csv";
-    auto lines = shared::normals::read_normals_lines(path);
-    if (!lines) {
+    auto file = shared::normals::read_normals_lines(path);
+    if (!file) {
         r.unreadable = shared::text_file_line(path);
         return r;
     }
-    if (station_file_cut(folder, *lines)) {
-        r.unreadable = shared::damaged_file_line(path, shared::kCutShort);
-        return r;
-    }
-    r.nensu = keep(*lines);
+    if (!file->damage.empty())
+        r.damaged = shared::damaged_file_line(path, file->damage);
+    r.nensu = keep(file->lines);
     return r;
-}
-
-bool station_file_cut(std::string_view folder, const std::vector<std::string>& lines) {
-    namespace nr = shared::normals;
-    struct Layout {
-        std::string_view folder, kind;
-        int cells;
-        std::size_t first_column;
-    };
-    static constexpr Layout kLayouts[] = {{"monthly", "21", 13, nr::value_column(1)},
-                                          {"3month", "20", 12, nr::value_column(1)},
-                                          {"month_basis_10day", "22", 36, nr::value_column(1)},
-                                          {"month_basis_5day", "24", 73, nr::value_column(1)},
-                                          {"daily", "25", nr::kDailyCells, nr::daily_value_column(1)}};
-    for (const Layout& l : kLayouts)
-        if (l.folder == folder)
-            return nr::last_line_cut(lines, l.kind, l.cells, l.first_column);
-    return false;
 }
 
 void each_station_record(const std::vector<std::string>& lines, const char* kind, const std::string& station,

@@ -4,6 +4,7 @@
 #include "apps/netnorms/submonthly/table_pattern.h"
 #include "platform/text/strings.h"
 #include "shared/environment/environment_file.h"
+#include "shared/normals/normals_record.h"
 
 #include <cmath>
 
@@ -194,6 +195,9 @@ void TenDayWindow::jun_data_read() {
     w.unload();
     if (!r.unreadable.empty())
         app().msgbox("旬別平年値のファイルを読み込めませんでした。表は空欄で表示します。\r\n" + r.unreadable,
+                     ui::mb::Exclamation);
+    if (!r.damaged.empty())
+        app().msgbox(shared::normals::damaged_normals_text("旬別平年値のファイル", {r.damaged}),
                      ui::mb::Exclamation);
 }
 

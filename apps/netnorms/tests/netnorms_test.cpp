@@ -6,6 +6,7 @@
 #include "platform/headless/unprivileged_test.h"
 #include "platform/text/strings.h"
 #include "shared/fixtures/bad_files.h"
+#include "shared/formats/bad_content.h"
 
 #include <gtest/gtest.h>
 
@@ -326,6 +327,24 @@ TEST_F(NetnormsTest, AMissingFileOpensTheTableClearedAfterAWarning) {
     EXPECT_TRUE(shown("Form3.Label4"));
 }
 
+// The table of kind 0 (monthly), 1 (10-day), 2 (daily) or 3 (pentad) of 稚内, or of 宗谷's stations'
+// precipitation (`area`), as a user opens it from the menu.
+void open_kind(Driver& d, const Tree& tree, int kind, bool area) {
+    d.start("netnorms", DriverOptions{.dir = tree.program()});
+    d.click(area ? "Form2.cmdfuken" : "Form2.cmdchiten");
+    d.click("Form2.Label1(11)");
+    if (area) {
+        d.pick("Form2.lstkikan", kind);
+        d.pick("Form2.lstyoso", "降水量(㎜)");
+    } else {
+        d.pick("Form2.lstchiten", kWakkanai);
+        d.pick("Form2.lstkikan", kind);
+    }
+    d.click("Form2.cmdstart");
+    if (kind == 2 && !area)
+        d.click("Form7.cmdselect");
+}
+
 // A station's monthly and 3-month files as their layout allows them: nothing ties the elements of one to the
 // other's, their lines stand in any order among lines of other kinds, stations and elements, and the last
 // line may lack its end. The table shows each element from the lines it has, blank where it has none, and no
@@ -379,12 +398,7 @@ TEST(NetnormsSoundFiles, TheMonthlyTableTakesEachElementFromItsOwnLines) {
             ASSERT_TRUE(fx::drop_last_line_end(tree.disc() / nfx::normals_three_month_path(11001)));
         }
         Driver d;
-        d.start("netnorms", DriverOptions{.dir = tree.program()});
-        d.click("Form2.cmdchiten");
-        d.click("Form2.Label1(11)");
-        d.pick("Form2.lstchiten", kWakkanai);
-        d.pick("Form2.lstkikan", 0);
-        d.click("Form2.cmdstart");
+        open_kind(d, tree, 0, false);
         ASSERT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
         ASSERT_TRUE(d.form("Form3").visible());
         auto& g = d.grid("Form3.MSFlexGrid1");
@@ -396,9 +410,9 @@ TEST(NetnormsSoundFiles, TheMonthlyTableTakesEachElementFromItsOwnLines) {
     }
 }
 
-// Each fault a disc copy shows in a station's monthly or 3-month file, a file broken off inside a line among
-// them: the box names the file as it lies on the disc and why, and the table opens cleared, as for a file
-// gone.
+// Each fault a disc copy shows in a station's monthly or 3-month file: the box names the file as it lies on
+// the disc and why, and the table opens cleared, as for a file gone. A file broken off inside a line is read
+// as it stands, without a word; one of bytes no text holds shows what its lines gave, the file named once.
 TEST(NetnormsFaults, AStationFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     register_netnorms();
@@ -415,18 +429,21 @@ TEST(NetnormsFaults, AStationFileUnderEachDiscFaultIsNamedWithItsReason) {
                                                                   : nfx::normals_three_month_path(11001));
             ASSERT_TRUE(c.put(file));
             Driver d;
-            d.start("netnorms", DriverOptions{.dir = tree.program()});
-            d.click("Form2.cmdchiten");
-            d.click("Form2.Label1(11)");
-            d.pick("Form2.lstchiten", kWakkanai);
-            d.pick("Form2.lstkikan", 0);
-            d.click("Form2.cmdstart");
+            open_kind(d, tree, 0, false);
+            if (c.name == "half") {
+                EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+                c.undo(file);
+                continue;
+            }
             ASSERT_NE(d.box(), nullptr);
             EXPECT_EQ(d.box()->msg.prompt,
-                      "平年値のファイルを読み込めませんでした。表は空欄で表示します。\r\n" + file.string() +
-                          ": " + c.reason);
+                      (c.damaged ? "平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n"
+                                 : "平年値のファイルを読み込めませんでした。表は空欄で表示します。\r\n") +
+                          file.string() + ": " + c.reason);
             d.answer("ok");
-            EXPECT_EQ(d.grid("Form3.MSFlexGrid1").text_matrix(1, 2), " ");
+            // A damaged 3-month file leaves the monthly file's January as it read it.
+            EXPECT_EQ(d.grid("Form3.MSFlexGrid1").text_matrix(1, 2),
+                      c.damaged && std::string(relative) == "3month" ? "1.0" : " ");
             c.undo(file);
         }
 }
@@ -449,24 +466,6 @@ void sibling_files(const Tree& tree) {
     tree.lines(nfx::normals_ten_day_path(11001), ten);
     tree.lines(nfx::normals_pentad_path(11001), pentad);
     tree.lines(nfx::normals_daily_path(11001), daily);
-}
-
-// The table of kind 1 (10-day), 2 (daily) or 3 (pentad) of 稚内, or of 宗谷's stations' precipitation
-// (`area`), as a user opens it from the menu.
-void open_sub_monthly(Driver& d, const Tree& tree, int kind, bool area) {
-    d.start("netnorms", DriverOptions{.dir = tree.program()});
-    d.click(area ? "Form2.cmdfuken" : "Form2.cmdchiten");
-    d.click("Form2.Label1(11)");
-    if (area) {
-        d.pick("Form2.lstkikan", kind);
-        d.pick("Form2.lstyoso", "降水量(㎜)");
-    } else {
-        d.pick("Form2.lstchiten", kWakkanai);
-        d.pick("Form2.lstkikan", kind);
-    }
-    d.click("Form2.cmdstart");
-    if (kind == 2 && !area)
-        d.click("Form7.cmdselect");
 }
 
 // 稚内's 10-day, pentad and daily files as their layout allows them: nothing ties the elements of one file to
@@ -546,7 +545,7 @@ TEST(NetnormsSoundFiles, TheSubMonthlyTablesTakeWhatEachFileHolds) {
                 ASSERT_TRUE(fx::drop_last_line_end(file));
             }
             Driver d;
-            open_sub_monthly(d, tree, r.kind, r.area);
+            open_kind(d, tree, r.kind, r.area);
             if (r.area) {
                 // The area's other stations have no files: only they are named.
                 ASSERT_NE(d.box(), nullptr);
@@ -560,9 +559,84 @@ TEST(NetnormsSoundFiles, TheSubMonthlyTablesTakeWhatEachFileHolds) {
         }
 }
 
+// 稚内's monthly file (for the station table) or 10-day or daily file (for the station's and the area's
+// tables) in each sound form a disc may hold it, its last line a second precipitation line: every form is
+// read as it stands, no table is blanked for it, and only the file holding a byte that no text holds is
+// named, once, after the area's stations that have no files.
+TEST(NetnormsSoundFiles, EachSoundFormOfAStationFileIsReadAsItStands) {
+    register_netnorms();
+    struct Reader {
+        int kind; // as open_kind takes it
+        bool area;
+        const char* form;
+        std::string (*path)(long);
+        int cells;
+        std::size_t first_column;
+        int row, col;
+        const char* value;
+        const char* what;
+    };
+    const Reader readers[] = {
+        {0, false, "Form3", nfx::normals_monthly_path, 13, 28, 1, 2, "1.0", "平年値のファイル"},
+        {1, false, "Form10", nfx::normals_ten_day_path, 36, 28, 4, 2, "5.0", "旬別平年値のファイル"},
+        {1, true, "Form11", nfx::normals_ten_day_path, 36, 28, 2, 1, "5.0", "平年値のファイル"},
+        {2, true, "Form15", nfx::normals_daily_path, 31, 31, 1, 1, "5.0", "平年値のファイル"}};
+    for (const Reader& r : readers)
+        for (const auto& c : fx::sound_normals_cases()) {
+            SCOPED_TRACE(std::string(r.form) + " " + c.name);
+            Tree tree;
+            tree.environment();
+            tree.index(stations());
+            tree.station_files(11001, kOrdinaryElements);
+            sibling_files(tree);
+            std::vector<std::string> lines;
+            if (r.kind == 0) {
+                for (int e : kOrdinaryElements)
+                    lines.push_back(fx::normals_line(nline("21", 11001, e, run(13, 10))));
+                lines.push_back(fx::normals_line(nline("21", 11001, 4000, run(13, 10))));
+            } else if (r.kind == 1) {
+                for (int e : {500, 600, 700, 4000, 4000})
+                    lines.push_back(fx::normals_line(nline("22", 11001, e, run(36, 50))));
+            } else {
+                for (int m = 1; m <= 12; ++m)
+                    for (int e : {500, 600, 700, 4000}) {
+                        auto l = nline("25", 11001, e, run(31, 50));
+                        l.month = m;
+                        lines.push_back(fx::normals_line(l));
+                    }
+                auto l = nline("25", 11001, 4000, run(31, 50));
+                l.month = 1;
+                lines.push_back(fx::normals_line(l));
+            }
+            const fs::path file = tree.disc() / r.path(11001);
+            ASSERT_TRUE(fx::write_sound_normals_file(tree.disc(), r.path(11001), lines, c.kind, r.cells,
+                                                     r.first_column));
+            Driver d;
+            open_kind(d, tree, r.kind, r.area);
+            if (r.area) {
+                // The area's other stations have no files: only they are named.
+                ASSERT_NE(d.box(), nullptr);
+                EXPECT_EQ(d.box()->msg.prompt.find(file.string()), std::string::npos) << d.box()->msg.prompt;
+                d.answer("ok");
+            }
+            if (c.damaged) {
+                ASSERT_NE(d.box(), nullptr);
+                EXPECT_EQ(d.box()->msg.prompt,
+                          std::string(r.what) + "の内容が正しくありません。読み込めた値を表示します。\r\n" +
+                              (r.area ? "11001 稚内　" : "") + file.string() + ": " + shared::kNoTextBytes);
+                d.answer("ok");
+            }
+            ASSERT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+            ASSERT_TRUE(d.form(r.form).visible());
+            EXPECT_EQ(d.grid(std::string(r.form) + ".MSFlexGrid1").text_matrix(r.row, r.col),
+                      c.kind == fx::SoundNormals::empty ? " " : r.value);
+        }
+}
+
 // Each fault a disc copy shows in 稚内's 10-day, pentad or daily file, read for the station or for its area:
-// the box names the file as it lies on the disc and why, and the table opens with the station blank; a file
-// broken off inside a line is told as cut. Whole files are told nothing.
+// the box names the file as it lies on the disc and why, and the table opens with the station blank. A file
+// broken off inside a line is read as it stands and told nothing, as whole files are; one of bytes no text
+// holds shows what its lines gave, the file named once in a box of its own.
 TEST(NetnormsFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     register_netnorms();
@@ -594,9 +668,9 @@ TEST(NetnormsFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
             const fs::path file = tree.disc() / r.path(11001);
             ASSERT_TRUE(c.put(file));
             Driver d;
-            open_sub_monthly(d, tree, r.kind, r.area);
+            open_kind(d, tree, r.kind, r.area);
             const std::string line = file.string() + ": " + c.reason;
-            if (c.name == "whole") {
+            if (c.name == "whole" || c.name == "half") {
                 // The area's other stations have no files: only they are named.
                 if (r.area) {
                     ASSERT_NE(d.box(), nullptr);
@@ -607,10 +681,25 @@ TEST(NetnormsFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
                 continue;
             }
             ASSERT_NE(d.box(), nullptr);
-            if (r.area)
+            if (c.damaged && r.area) {
+                // The area's other stations, which have no files, come first.
+                d.answer("ok");
+                ASSERT_NE(d.box(), nullptr);
+                EXPECT_EQ(d.box()->msg.prompt.rfind(
+                              "平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n", 0),
+                          0u);
+                EXPECT_NE(d.box()->msg.prompt.find("稚内　" + line), std::string::npos)
+                    << d.box()->msg.prompt;
+            } else if (c.damaged) {
+                const std::string what =
+                    std::string(r.words).substr(0, std::string(r.words).find("を読み込めません"));
+                EXPECT_EQ(d.box()->msg.prompt,
+                          what + "の内容が正しくありません。読み込めた値を表示します。\r\n" + line);
+            } else if (r.area) {
                 EXPECT_NE(d.box()->msg.prompt.find(line), std::string::npos) << d.box()->msg.prompt;
-            else
+            } else {
                 EXPECT_EQ(d.box()->msg.prompt, std::string(r.words) + "\r\n" + line);
+            }
             d.answer("ok");
             EXPECT_TRUE(d.form(r.form).visible());
             c.undo(file);

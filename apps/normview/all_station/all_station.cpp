@@ -41,9 +41,20 @@ std::string MissingStations::text() const {
     return "平年値のファイルを読み込めなかった地点があります。その地点の欄は空白です。\r\n" + list();
 }
 
+void MissingStations::add_damaged(const std::string& file_line) {
+    if (std::find(damaged_.begin(), damaged_.end(), file_line) == damaged_.end())
+        damaged_.push_back(file_line);
+}
+
 void MissingStations::warn(ui::App& app) const {
     if (!empty())
         app.msgbox(text(), ui::mb::Exclamation);
+    warn_damaged(app);
+}
+
+void MissingStations::warn_damaged(ui::App& app) const {
+    if (!damaged_.empty())
+        app.msgbox(shared::normals::damaged_normals_text("平年値のファイル", damaged_), ui::mb::Exclamation);
 }
 
 GridScale grid_scale(int window_width, int grid_width, int grid_height, double wide_w, double wide_h,

@@ -48,17 +48,25 @@ class KeyedStore {
 };
 
 // The stations whose files could not be read, in list order; one warning after the read names a few of
-// them, then their count.
+// them, then their count. Files that were read though their text is damaged (each as
+// shared::damaged_file_line tells it, once) are named in a box of their own after it.
 class MissingStations {
   public:
     void add(const std::string& entry) { names_.push_back(entry); }
+    void add_damaged(const std::string& file_line);
     bool empty() const { return names_.empty(); }
+    void clear() {
+        names_.clear();
+        damaged_.clear();
+    }
     std::string text() const;
     std::string list() const; // "稚内、札幌 など（7 地点）"
     void warn(platform::ui::App& app) const;
+    void warn_damaged(platform::ui::App& app) const;
 
   private:
     std::vector<std::string> names_;
+    std::vector<std::string> damaged_;
 };
 
 // The factor, units and display size of an all-station grid: 1, width / wide_w, height / wide_h and 10.5

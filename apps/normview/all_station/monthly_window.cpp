@@ -4,6 +4,7 @@
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 #include "shared/environment/environment_file.h"
+#include "shared/formats/file_limit.h"
 
 namespace normview {
 
@@ -38,11 +39,13 @@ std::string all_monthly_text(int code, std::int32_t v, const shared::WindDirecti
 }
 
 bool read_all_monthly_file(const std::string& path, const char* kind, int code, int cells, int first_slot,
-                           bool years, KeyedStore<MonthlySlots>& store) {
-    auto lines = nr::read_normals_lines(path);
-    if (!lines)
+                           bool years, KeyedStore<MonthlySlots>& store, MissingStations& missing) {
+    auto file = nr::read_normals_lines(path);
+    if (!file)
         return false;
-    keep_all_monthly_lines(*lines, kind, code, cells, first_slot, years, store);
+    if (!file->damage.empty())
+        missing.add_damaged(shared::damaged_file_line(path, file->damage));
+    keep_all_monthly_lines(file->lines, kind, code, cells, first_slot, years, store);
     return true;
 }
 
@@ -170,7 +173,7 @@ void AllMonthlyWindow::data_read() {
             std::string path = st.data_path + "\\normal_surface\\" + folder + "\\" + prefix +
                                text::left(entry, 5) + ".csv";
             progress.step(r);
-            if (!read_all_monthly_file(path, kind, st.yoso_code, cells, first_slot, years, store) &&
+            if (!read_all_monthly_file(path, kind, st.yoso_code, cells, first_slot, years, store, missing) &&
                 !lost[static_cast<std::size_t>(r)]) {
                 lost[static_cast<std::size_t>(r)] = true;
                 missing.add(entry);

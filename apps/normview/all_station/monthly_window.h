@@ -26,8 +26,9 @@ using MonthlySlots = std::array<std::int32_t, 29>;
 // Reads one station's file of `kind` into the store: the element's cells go to the slots from `first_slot`
 // on, the years (when asked) to 26-28. Lines of the kind with a larger element end the reading. False when
 // the file could not be read.
-bool read_all_monthly_file(const std::string& path, const char* kind, int yoso_code, int cells, int first_slot,
-                           bool years, KeyedStore<MonthlySlots>& store);
+bool read_all_monthly_file(const std::string& path, const char* kind, int yoso_code, int cells,
+                           int first_slot, bool years, KeyedStore<MonthlySlots>& store,
+                           MissingStations& missing);
 // The same over decoded lines.
 void keep_all_monthly_lines(const std::vector<std::string>& lines, const char* kind, int yoso_code, int cells,
                             int first_slot, bool years, KeyedStore<MonthlySlots>& store);

@@ -4,6 +4,7 @@
 #include "apps/normview/station_table.h"
 #include "platform/text/strings.h"
 #include "shared/environment/environment_file.h"
+#include "shared/formats/file_limit.h"
 
 namespace normview {
 
@@ -39,11 +40,14 @@ std::string mountain_print_name(const std::string& cell) {
     return cut == std::string::npos ? head : head.substr(0, cut);
 }
 
-bool read_season_file(const std::string& path, bool mountains, KeyedStore<SeasonCells>& store) {
-    auto lines = nr::read_normals_lines(path);
-    if (!lines)
+bool read_season_file(const std::string& path, bool mountains, KeyedStore<SeasonCells>& store,
+                      MissingStations& missing) {
+    auto file = nr::read_normals_lines(path);
+    if (!file)
         return false;
-    keep_season_lines(*lines, mountains, store);
+    if (!file->damage.empty())
+        missing.add_damaged(shared::damaged_file_line(path, file->damage));
+    keep_season_lines(file->lines, mountains, store);
     return true;
 }
 
@@ -236,7 +240,7 @@ void SeasonTableWindow::read_all(bool mountains, int bar_max, const char* messag
         std::string path = st.data_path + "\\normal_surface\\seasonal_phenomena\\nml_sfc_sph_" +
                            text::left(entry, 5) + ".csv";
         progress.step(i);
-        if (!read_season_file(path, mountains, kisetsu_data))
+        if (!read_season_file(path, mountains, kisetsu_data, missing))
             missing.add(entry);
     }
     progress.begin("データを表形式に編集中", 162, shared::ProgressWindow::Work::reading);

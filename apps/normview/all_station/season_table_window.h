@@ -25,7 +25,8 @@ std::string mountain_print_name(const std::string& cell);
 
 // Reads one station's seasonal file into the store: the first and last dates (mountains false) or the
 // first snow caps (true). False when the file could not be read.
-bool read_season_file(const std::string& path, bool mountains, KeyedStore<SeasonCells>& store);
+bool read_season_file(const std::string& path, bool mountains, KeyedStore<SeasonCells>& store,
+                      MissingStations& missing);
 // The same over decoded lines.
 void keep_season_lines(const std::vector<std::string>& lines, bool mountains, KeyedStore<SeasonCells>& store);
 

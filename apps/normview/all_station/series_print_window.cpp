@@ -67,11 +67,15 @@ void SeriesPrintWindow::on_load() {
 
 void SeriesPrintWindow::chiten_data_read() {
     app().mouse_pointer(ui::pointer::Hourglass);
-    std::vector<std::string> cut;
+    std::vector<std::string> damaged;
     auto missing =
-        read_station_tables(p_.st.data_path, text::left(p_.st.chiten_title, 5), tables, nullptr, &cut);
-    if (!missing.empty() || !cut.empty())
-        unread_.push_back(p_.st.chiten_title.substr(0, p_.st.chiten_title.find(" (")));
+        read_station_tables(p_.st.data_path, text::left(p_.st.chiten_title, 5), tables, nullptr, &damaged);
+    // A sheet whose files were read, though their text is damaged, prints what they gave: it is no blank
+    // sheet, but the files are named after the run.
+    if (!missing.empty())
+        unread_.add(p_.st.chiten_title.substr(0, p_.st.chiten_title.find(" (")));
+    for (const std::string& line : damaged)
+        unread_.add_damaged(line);
     app().mouse_pointer(ui::pointer::Default);
 }
 
@@ -149,12 +153,12 @@ void SeriesPrintWindow::cmdprint_Click() {
     if (!cancelled)
         shared::print::report_finished(app(), out, sent, "");
     // The blank sheets are told only when sheets went out.
-    if (sent && !cancelled && !out.declined() && !unread_.empty()) {
-        MissingStations m;
-        for (const auto& s : unread_)
-            m.add(s);
-        app().msgbox("平年値のファイルを読み込めなかった地点は、空欄の用紙を印刷しました。\r\n" + m.list(),
-                     ui::mb::Exclamation);
+    if (sent && !cancelled && !out.declined()) {
+        if (!unread_.empty())
+            app().msgbox("平年値のファイルを読み込めなかった地点は、空欄の用紙を印刷しました。\r\n" +
+                             unread_.list(),
+                         ui::mb::Exclamation);
+        unread_.warn_damaged(app());
     }
     unload();
 }

@@ -2,6 +2,7 @@
 // Form4, the continuous print: the two-sheet station table of every station chosen in the list, read, shown
 // and printed one after the other into one printer document, with a progress text, a bar and a cancel
 // button that stops the run before the next station.
+#include "apps/normview/all_station/all_station.h"
 #include "apps/normview/station_table.h"
 #include "platform/ui/form.h"
 #include "platform/ui/widgets.h"
@@ -49,7 +50,7 @@ class SeriesPrintWindow : public platform::ui::Form {
     void cmdprint_Click();
     void cmdclose_Click();
     Normview& p_;
-    std::vector<std::string> unread_; // stations of the run whose files could not all be read
+    MissingStations unread_; // stations of the run whose files could not all be read
 };
 
 } // namespace normview

@@ -4,6 +4,7 @@
 #include "apps/normview/sub_monthly/sub_monthly.h"
 #include "platform/text/strings.h"
 #include "shared/environment/environment_file.h"
+#include "shared/formats/file_limit.h"
 #include "shared/normals/normals_record.h"
 
 namespace normview {
@@ -233,9 +234,9 @@ void DailyWindow::day_data_read() {
     progress.begin("日別平年値を読み込み中", 500, shared::ProgressWindow::Work::reading);
     const std::string station = text::left(st.chiten_title, 5);
     const std::string path = normals_path(st.data_path, kDailyFolder, kDailyPrefix, station);
-    auto lines = nr::read_normals_lines(path);
+    auto file = nr::read_normals_lines(path);
     auto t = std::make_unique<DayValues>();
-    keep_day_lines(lines ? *lines : std::vector<std::string>{}, station, *t,
+    keep_day_lines(file ? file->lines : std::vector<std::string>{}, station, *t,
                    [&progress](int n) { progress.step(n); });
     auto v = [&](int m, int d, int s) -> std::int32_t {
         return (*t)[static_cast<std::size_t>(m)][static_cast<std::size_t>(d)][static_cast<std::size_t>(s)];
@@ -271,10 +272,10 @@ void DailyWindow::day_data_read() {
     g.redraw(true);
     progress.unload();
     app().mouse_pointer(ui::pointer::Default);
-    if (!lines)
+    if (!file)
         warn_unread(app(), path);
-    else if (nr::last_line_cut(*lines, "15", nr::kDailyCells, nr::daily_value_column(1)))
-        warn_unread(app(), {}, {path});
+    else if (!file->damage.empty())
+        warn_unread(app(), {}, {shared::damaged_file_line(path, file->damage)});
 }
 
 void DailyWindow::mnu_clip_Click() {

@@ -3,6 +3,7 @@
 #include "apps/normview/program.h"
 #include "apps/normview/sub_monthly/sub_monthly.h"
 #include "platform/text/strings.h"
+#include "shared/formats/file_limit.h"
 #include "shared/normals/normals_record.h"
 
 namespace normview {
@@ -110,12 +111,15 @@ void ElementTableWindow::read_stations(const std::string& message, int bar_max, 
         st.chiten_title = entry;
         progress.step(i);
         const std::string station = platform::text::left(entry, 5);
-        auto lines = nr::read_normals_lines(normals_path(st.data_path, folder, prefix, station));
-        if (!lines) {
+        const std::string path = normals_path(st.data_path, folder, prefix, station);
+        auto file = nr::read_normals_lines(path);
+        if (!file) {
             missing.add(entry);
             continue;
         }
-        keep(*lines);
+        if (!file->damage.empty())
+            missing.add_damaged(shared::damaged_file_line(path, file->damage));
+        keep(file->lines);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "apps/normview/sub_monthly/sub_monthly.h"
 #include "platform/text/strings.h"
 #include "shared/environment/environment_file.h"
+#include "shared/formats/file_limit.h"
 #include "shared/normals/normals_record.h"
 
 namespace normview {
@@ -148,9 +149,9 @@ void PentadWindow::hanjun_data_read() {
     progress.begin("半旬別平年値を読み込み中", 10, shared::ProgressWindow::Work::reading);
     const std::string station = text::left(st.chiten_title, 5);
     const std::string path = normals_path(st.data_path, kPentadFolder, kPentadPrefix, station);
-    auto lines = nr::read_normals_lines(path);
+    auto file = nr::read_normals_lines(path);
     HanjunValues t;
-    keep_hanjun_lines(lines ? *lines : std::vector<std::string>{}, station, t,
+    keep_hanjun_lines(file ? file->lines : std::vector<std::string>{}, station, t,
                       [&progress](int n) { progress.step(n); });
     progress.unload();
     ui::Grid& g = MSFlexGrid1;
@@ -174,10 +175,10 @@ void PentadWindow::hanjun_data_read() {
     }
     g.redraw(true);
     app().mouse_pointer(ui::pointer::Default);
-    if (!lines)
+    if (!file)
         warn_unread(app(), path);
-    else if (nr::last_line_cut(*lines, "14", 73))
-        warn_unread(app(), {}, {path});
+    else if (!file->damage.empty())
+        warn_unread(app(), {}, {shared::damaged_file_line(path, file->damage)});
 }
 
 void PentadWindow::mnu_clip_Click() {

@@ -1,7 +1,6 @@
 #include "apps/normview/sub_monthly/sub_monthly.h"
 
 #include "platform/text/number_format.h"
-#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 #include "shared/normals/normals_record.h"
 
@@ -15,7 +14,8 @@ std::string normals_path(const std::string& data_path, const char* folder, const
     return data_path + "\\normal_surface\\" + folder + "\\" + prefix + station + ".csv";
 }
 
-void warn_unread(ui::App& app, const std::vector<std::string>& paths, const std::vector<std::string>& cut) {
+void warn_unread(ui::App& app, const std::vector<std::string>& paths,
+                 const std::vector<std::string>& damaged) {
     std::string unread;
     for (const std::string& path : paths) {
         std::string large = shared::too_large_text_if("平年値のファイル", path, nr::kMaxNormalsFileBytes);
@@ -24,10 +24,10 @@ void warn_unread(ui::App& app, const std::vector<std::string>& paths, const std:
         else
             unread += "\r\n" + shared::text_file_line(path);
     }
-    for (const std::string& path : cut)
-        unread += "\r\n" + shared::damaged_file_line(path, shared::kCutShort);
     if (!unread.empty())
         app.msgbox("平年値のファイルを読み込めませんでした。" + unread, ui::mb::Exclamation);
+    if (!damaged.empty())
+        app.msgbox(nr::damaged_normals_text("平年値のファイル", damaged), ui::mb::Exclamation);
 }
 
 std::string normals_text(std::int32_t v, bool tenths, const char* tenths_format) {

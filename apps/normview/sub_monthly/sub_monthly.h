@@ -28,9 +28,10 @@ std::string portrait_question(const std::string& paper, int sheets);
 // The table window's warning when a station's files cannot be read, naming the paths: the window still opens
 // with its headings and blank values. A file larger than any normals file is named as too large, with the
 // reader's bound, in a box of its own.
-// Files with a line that stops inside its cells (`cut`) are named as cut after them, their values shown.
+// Files read whose text is damaged (`damaged`, each as shared::damaged_file_line tells it) are named in a
+// box of their own after them: their values are shown.
 void warn_unread(platform::ui::App& app, const std::vector<std::string>& paths,
-                 const std::vector<std::string>& cut = {});
+                 const std::vector<std::string>& damaged = {});
 inline void warn_unread(platform::ui::App& app, const std::string& path) {
     warn_unread(app, std::vector<std::string>{path});
 }

@@ -4,6 +4,7 @@
 #include "apps/normview/sub_monthly/sub_monthly.h"
 #include "platform/text/strings.h"
 #include "shared/environment/environment_file.h"
+#include "shared/formats/file_limit.h"
 #include "shared/normals/normals_record.h"
 
 namespace normview {
@@ -163,8 +164,8 @@ void TenDayWindow::jun_data_read() {
     progress.begin("旬別平年値を読み込み中", 400, shared::ProgressWindow::Work::reading);
     const std::string station = text::left(st.chiten_title, 5);
     std::string path = normals_path(st.data_path, k10DayFolder, k10DayPrefix, station);
-    auto lines = nr::read_normals_lines(path);
-    keep_jun_lines(lines ? *lines : std::vector<std::string>{}, station, jun_data,
+    auto file = nr::read_normals_lines(path);
+    keep_jun_lines(file ? file->lines : std::vector<std::string>{}, station, jun_data,
                    [&progress](int n) { progress.step(n); });
     ui::Grid& g = MSFlexGrid1;
     g.redraw(false);
@@ -188,10 +189,10 @@ void TenDayWindow::jun_data_read() {
     g.redraw(true);
     app().mouse_pointer(ui::pointer::Default);
     progress.unload();
-    if (!lines)
+    if (!file)
         warn_unread(app(), path);
-    else if (nr::last_line_cut(*lines, "12", 36))
-        warn_unread(app(), {}, {path});
+    else if (!file->damage.empty())
+        warn_unread(app(), {}, {shared::damaged_file_line(path, file->damage)});
 }
 
 void TenDayWindow::mnu_clip_Click() {

@@ -6,6 +6,7 @@
 #include "platform/files/io.h"
 #include "platform/headless/unprivileged_test.h"
 #include "shared/fixtures/bad_files.h"
+#include "shared/formats/bad_content.h"
 #include "shared/normals/normals_record.h"
 
 #include <gtest/gtest.h>
@@ -323,6 +324,16 @@ TEST(NormviewBadFiles, BadNormalsFilesAreNamedAndTheTableStillOpens) {
         if (kind == BadFile::lf_only) {
             EXPECT_EQ(d.box(), nullptr);
             EXPECT_EQ(d.grid("Form3.MSFlexGrid1").text_matrix(20, 2), "70"); // a line after the first
+        } else if (kind == BadFile::empty || kind == BadFile::cut) {
+            // Read as they stand: what their lines hold, blanks for the rest, and no word.
+            EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+        } else if (kind == BadFile::random) {
+            // Every line is read; the file is named once with what is wrong with its text.
+            ASSERT_NE(d.box(), nullptr);
+            EXPECT_EQ(d.box()->msg.prompt,
+                      "平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n" +
+                          (tree.disc() / relative).string() + ": " + shared::kNoTextBytes);
+            d.answer("ok");
         } else if (kind == BadFile::huge) {
             // Not unreadable but too large: the file, its size and the reader's bound.
             ASSERT_NE(d.box(), nullptr);
@@ -432,8 +443,66 @@ TEST(NormviewSoundFiles, TheStationTableTakesEachElementFromItsOwnLines) {
     }
 }
 
+// The station's monthly file in each sound form a disc may hold it, its last line a second mean temperature
+// line: every form is read as it stands. The table shows what the lines hold, the series print prints the
+// sheet without calling it blank, and only the file holding a byte that no text holds is named, once.
+TEST(NormviewSoundFiles, EachSoundFormOfTheMonthlyFileIsReadAsItStands) {
+    register_normview();
+    const std::vector<std::string> lines = {
+        fx::normals_line(line("11", 500, thirteen(70))), fx::normals_line(line("11", 100, thirteen(10100))),
+        fx::normals_line(line("11", 2000, thirteen(70))), fx::normals_line(line("11", 500, thirteen(90)))};
+    for (const auto& c : fx::sound_normals_cases()) {
+        SCOPED_TRACE(c.name);
+        Tree tree;
+        tree.environment();
+        tree.index(two_stations());
+        write_in_code_order(tree);
+        const fs::path file = tree.disc() / fx::monthly_normals_path("47401");
+        ASSERT_TRUE(
+            fx::write_sound_normals_file(tree.disc(), fx::monthly_normals_path("47401"), lines, c.kind, 13));
+        const std::string damaged =
+            "平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n" + file.string() +
+            ": " + shared::kNoTextBytes;
+        Driver d;
+        d.start("normview", DriverOptions{.dir = tree.program()});
+        open_station_table(d);
+        if (c.damaged) {
+            ASSERT_NE(d.box(), nullptr);
+            EXPECT_EQ(d.box()->msg.prompt, damaged);
+            d.answer("ok");
+        }
+        ASSERT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+        ASSERT_TRUE(d.form("Form3").visible());
+        const auto& g = d.grid("Form3.MSFlexGrid1");
+        const bool empty = c.kind == fx::SoundNormals::empty;
+        // January from the last line; the year left by the first line where the last has no flag there.
+        EXPECT_EQ(g.text_matrix(5, 2), empty ? " " : "9.0");
+        EXPECT_EQ(g.text_matrix(5, 15),
+                  empty ? " "
+                  : c.kind == fx::SoundNormals::blank_last_flag || c.kind == fx::SoundNormals::short_last_line
+                      ? "8.2"
+                      : "10.2");
+        d.click("Form3.mnu_close");
+
+        Driver p;
+        p.start("normview", DriverOptions{.dir = tree.program()});
+        p.click("Form2.cmdprint");
+        p.pick("Form4.lstchiten", 0);
+        p.click("Form4.cmdprint");
+        if (c.damaged) {
+            ASSERT_NE(p.box(), nullptr);
+            EXPECT_EQ(p.box()->msg.prompt, damaged);
+            p.answer("ok");
+        }
+        EXPECT_EQ(p.box(), nullptr) << p.box()->msg.prompt;
+        ASSERT_EQ(p.printed().size(), 1u);
+        EXPECT_EQ(p.printed()[0].pages.size(), 2u);
+    }
+}
+
 // Each fault a disc copy shows in the station's monthly file: the table still opens, and the box names the
-// file as it lies on the disc and why. A file broken off inside a line shows what it kept.
+// file as it lies on the disc and why. A file broken off inside a line is read as it stands, without a word;
+// one of bytes no text holds shows what its lines gave, the file named once.
 TEST(NormviewBadFiles, AMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     register_normview();
@@ -448,15 +517,12 @@ TEST(NormviewBadFiles, AMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
         Driver d;
         d.start("normview", DriverOptions{.dir = tree.program()});
         open_station_table(d);
-        ASSERT_NE(d.box(), nullptr);
-        EXPECT_EQ(d.box()->msg.prompt,
-                  "平年値のファイルを読み込めませんでした。\r\n" + file.string() + ": " + c.reason);
-        d.answer("ok");
+        expect_fault_box(d, c, file);
         ASSERT_TRUE(d.form("Form3").visible());
         EXPECT_EQ(d.grid("Form3.MSFlexGrid1").text_matrix(20, 2), c.name == "half" ? "70" : " ");
         c.undo(file);
     }
-    // The whole file is no cut one.
+    // Nor is the whole file told anything.
     Tree tree;
     tree.environment();
     tree.index(two_stations());

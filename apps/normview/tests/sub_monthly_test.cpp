@@ -508,8 +508,8 @@ void sibling_files(const Tree& tree) {
 }
 
 // Each fault a disc copy shows in a station's 10-day, pentad or daily file: the table opens, and the box
-// names the file as it lies on the disc and why. A file broken off inside a line is told as cut and shows
-// what it kept.
+// names the file as it lies on the disc and why. A file broken off inside a line is read as it stands,
+// without a word; one of bytes no text holds shows what its lines gave, the file named once.
 TEST(NormviewSubMonthlyFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     register_normview();
@@ -517,7 +517,7 @@ TEST(NormviewSubMonthlyFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsRe
         int kind;
         const char* form;
         fs::path (*path)(const std::string&);
-        int row, col; // a cell of the first element that every fault but the cut ones leaves blank
+        int row, col; // a cell of the first element that every fault but the half file leaves blank
     };
     const Reader readers[] = {
         {1, "Form10", [](const std::string& s) { return fs::path(fx::ten_day_normals_path(s)); }, 4, 3},
@@ -549,16 +549,13 @@ TEST(NormviewSubMonthlyFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsRe
             ASSERT_TRUE(c.put(file));
             Driver d;
             open_table(d, tree, r);
-            ASSERT_NE(d.box(), nullptr);
-            EXPECT_EQ(d.box()->msg.prompt,
-                      "平年値のファイルを読み込めませんでした。\r\n" + file.string() + ": " + c.reason);
-            d.answer("ok");
+            expect_fault_box(d, c, file);
             ASSERT_TRUE(d.form(r.form).visible());
             EXPECT_EQ(d.grid(std::string(r.form) + ".MSFlexGrid1").text_matrix(r.row, r.col),
                       c.name == "half" ? "7.0" : " ");
             c.undo(file);
         }
-    // Whole files are no cut ones.
+    // Nor are whole files told anything.
     for (const Reader& r : readers) {
         Tree tree;
         tree.environment();

@@ -3,6 +3,7 @@
 // index and the normals files on the disc, written by the fixture writers.
 #include "platform/headless/driver.h"
 #include "shared/environment/fixture.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/normals/fixtures.h"
 
@@ -117,6 +118,22 @@ inline const platform::draw::TextItem* find_text(const std::vector<platform::dra
         if (t.text == s)
             return &t;
     return nullptr;
+}
+
+// The box a disc fault of a station's normals file brings, answered: none for the file cut inside a line,
+// which is read as it stands; the file named once with its damage where it holds bytes that no text holds;
+// else the file named as one that could not be read.
+inline void expect_fault_box(Driver& d, const fx::DiscFault& c, const fs::path& file) {
+    if (c.name == "half") {
+        EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+        return;
+    }
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt,
+              (c.damaged ? "平年値のファイルの内容が正しくありません。読み込めた値を表示します。\r\n"
+                         : "平年値のファイルを読み込めませんでした。\r\n") +
+                  file.string() + ": " + c.reason);
+    d.answer("ok");
 }
 
 } // namespace normview_test

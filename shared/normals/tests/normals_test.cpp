@@ -2,6 +2,7 @@
 // odd texts written by hand.
 #include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
+#include "shared/formats/bad_content.h"
 #include "shared/normals/fixed_column_index.h"
 #include "shared/normals/fixtures.h"
 #include "shared/normals/normals_record.h"
@@ -151,37 +152,48 @@ TEST(NormalsRecord, ColumnsCountCharactersOfTheDecodedLine) {
 TEST(NormalsRecord, ReadsTheLinesOfAFileInCodePage932) {
     fx::TempFolder t("normals");
     ASSERT_TRUE(fx::write_normals_file(t.path(), "a/b.csv", {"11 47401", "16 47401 名前"}));
-    auto lines = nr::read_normals_lines((t.path() / "a/b.csv").string());
-    ASSERT_TRUE(lines);
-    EXPECT_EQ(*lines, (std::vector<std::string>{"11 47401", "16 47401 名前"}));
+    auto file = nr::read_normals_lines((t.path() / "a/b.csv").string());
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->lines, (std::vector<std::string>{"11 47401", "16 47401 名前"}));
+    EXPECT_EQ(file->damage, "");
     EXPECT_FALSE(nr::read_normals_lines((t.path() / "a/none.csv").string()));
 }
 
-// A file read line by line to its end is whole without its last line's end; only a last line that stops
-// inside the cells its kind fixes, or before the element code every kind holds, tells a copy broken off.
-TEST(NormalsRecord, OnlyALastLineStoppingInsideItsCellsIsCut) {
+// No layout marks a normals file's end: a short last line, a blank last flag, an empty file and a last line
+// without its end are read as they stand. Bytes that no text holds leave every line read and tell the damage.
+TEST(NormalsRecord, EveryLineIsReadAndOnlyBytesOfNoTextTellDamage) {
     const std::string whole =
         fx::normals_line(fx::normals_values("11", "47401", 500, std::vector<int>(13, 7)));
-    const std::string seasonal = fx::normals_line(fx::normals_values("16", "47401", 7300, {1125}));
+    std::string blank_flag = whole;
+    blank_flag[nr::flag_column(13) - 1] = ' ';
+    std::string no_text = whole;
+    no_text[2] = '\x01';
     struct Case {
         const char* name;
-        std::string last;
-        bool cut;
-    } cases[] = {{"whole", whole, false},
-                 {"without the blank after its last flag", whole.substr(0, whole.size() - 1), false},
-                 {"stopping before its last flag", whole.substr(0, whole.size() - 2), true},
-                 {"stopping inside its first cell", whole.substr(0, 30), true},
-                 {"stopping inside its kind", whole.substr(0, 1), true},
-                 {"a line of another kind", seasonal, false},
-                 {"the old end-of-file mark", "\x1a", false}};
+        std::vector<std::string> lines;
+        bool drop_end;
+        std::size_t count;
+        std::string damage;
+    } cases[] = {
+        {"a blank last flag", {whole, blank_flag}, false, 2, ""},
+        {"a short last line", {whole, whole.substr(0, nr::flag_column(1))}, false, 2, ""},
+        {"an empty file", {}, false, 0, ""},
+        {"a last line without its end", {whole, whole}, true, 2, ""},
+        {"a byte of no text in the middle", {whole, no_text, whole}, false, 3, shared::kNoTextBytes}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fx::TempFolder t("normals");
-        ASSERT_TRUE(fx::write_normals_file(t.path(), "m.csv", {whole, c.last}));
-        ASSERT_TRUE(fx::drop_last_line_end(t.path() / "m.csv"));
-        auto lines = nr::read_normals_lines((t.path() / "m.csv").string());
-        ASSERT_TRUE(lines);
-        EXPECT_EQ(nr::last_line_cut(*lines, "11", 13), c.cut);
+        ASSERT_TRUE(fx::write_normals_file(t.path(), "m.csv", c.lines));
+        if (c.drop_end) {
+            ASSERT_TRUE(fx::drop_last_line_end(t.path() / "m.csv"));
+        }
+        auto file = nr::read_normals_lines((t.path() / "m.csv").string());
+        ASSERT_TRUE(file);
+        EXPECT_EQ(file->lines.size(), c.count);
+        EXPECT_EQ(file->damage, c.damage);
+        if (!file->lines.empty()) {
+            EXPECT_EQ(nr::parse_normals_line(file->lines.back(), 13).cells[0].value, 7);
+        }
     }
 }
 
@@ -198,8 +210,8 @@ TEST(NormalsLimits, AFileAtTheLimitIsReadAndOneByteMoreIsRefused) {
     auto index = fx::read_at_and_over_limit(
         t.path() / "index.txt", nr::kMaxFixedColumnIndexBytes,
         [&](const std::string& p) { return nr::read_fixed_column_index(p, 2, columns).error(); });
-    // A normals file of nothing but NUL bytes is read and then refused as no text (input_past_end).
-    EXPECT_EQ(normals.at_limit, platform::files::FileError::input_past_end);
+    // A normals file of nothing but NUL bytes is read, its damage told beside its lines.
+    EXPECT_EQ(normals.at_limit, platform::files::FileError::none);
     EXPECT_EQ(index.at_limit, platform::files::FileError::none);
     for (const auto& r : {normals, index})
         EXPECT_EQ(r.over_limit, platform::files::FileError::too_large);

@@ -120,7 +120,7 @@ void normals_periods(CheckReport& r) {
             const bool daily = path.filename().string().find("_d_") != std::string::npos &&
                                path.filename().string().rfind("nml_snd", 0) != 0;
             std::map<std::pair<int, int>, std::size_t> months; // element and month -> line
-            for (const auto& l : *lines) {
+            for (const auto& l : lines->lines) {
                 ++n;
                 if (l.size() < 27 || !std::isdigit(static_cast<unsigned char>(l[0])))
                     continue;
@@ -156,7 +156,7 @@ void boundaries_with_normals(CheckReport& r) {
             if (!lines)
                 return;
             std::map<int, std::vector<nm::NormalsCell>> cells;
-            for (const auto& l : *lines) {
+            for (const auto& l : lines->lines) {
                 const nm::NormalsRecord rec = nm::parse_normals_line(l, 13);
                 cells[rec.element] = rec.cells;
             }
@@ -327,7 +327,7 @@ void normal_curves(CheckReport& r) {
             const auto lines = nm::read_normals_lines(path.string());
             if (!lines)
                 return;
-            for (const auto& l : *lines) {
+            for (const auto& l : lines->lines) {
                 const nm::NormalsRecord rec = nm::parse_normals_line(l, 13);
                 const Smooth* rule = nullptr;
                 for (const Smooth& k : kSmooth)

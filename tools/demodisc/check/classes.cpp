@@ -34,7 +34,7 @@ void boundaries_of(CheckReport& r, const std::string& dir, const char* pattern, 
         if (!lines)
             return;
         std::map<int, std::vector<nm::NormalsCell>> by_element;
-        for (const auto& l : *lines) {
+        for (const auto& l : lines->lines) {
             const nm::NormalsRecord rec = nm::parse_normals_line(l, cells);
             by_element[rec.element] = rec.cells;
         }

@@ -646,7 +646,7 @@ void network_pentads(CheckReport& r) {
         std::map<int, std::map<int, std::vector<nr::NormalsCell>>> days;
         std::map<int, std::array<int, 3>> period;
         if (auto lines = nr::read_normals_lines(daily_path.string()))
-            for (const auto& l : *lines) {
+            for (const auto& l : lines->lines) {
                 const nr::NormalsRecord rec = nr::parse_daily_normals_line(l);
                 days[rec.element][rec.month] = rec.cells;
                 period[rec.element] = {rec.years, rec.first_year, rec.last_year};
@@ -660,7 +660,7 @@ void network_pentads(CheckReport& r) {
             if (++told <= 3)
                 r.breach(path, what);
         };
-        for (const auto& l : *lines) {
+        for (const auto& l : lines->lines) {
             const nr::NormalsRecord rec = nr::parse_normals_line(l, 72);
             const std::string at = "element " + std::to_string(rec.element) + ": ";
             const auto p = period.find(rec.element);
@@ -1049,11 +1049,11 @@ void network_normal_lines(CheckReport& r) {
                 r.root / "normal_vovezo/monthly" / ("area" + number.substr(0, 2)) / ("nml_rkn_m_" + number + ".csv");
             if (form.cells == 12)
                 if (auto ml = nr::read_normals_lines(monthly_path.string()))
-                    for (const auto& l : *ml) {
+                    for (const auto& l : ml->lines) {
                         const nr::NormalsRecord rec = nr::parse_normals_line(l, 13);
                         monthly[rec.element] = rec.cells;
                     }
-            for (const auto& l : *lines) {
+            for (const auto& l : lines->lines) {
                 const nr::NormalsRecord rec =
                     form.cells == 0 ? nr::parse_daily_normals_line(l) : nr::parse_normals_line(l, form.cells);
                 const std::string at = "element " + std::to_string(rec.element) + ": ";

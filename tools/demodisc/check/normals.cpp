@@ -126,7 +126,7 @@ File read_file(CheckReport& r, const fs::path& path, const Form& form, const std
     f.read = true;
     std::pair<int, int> last{-1, -1};
     int n = 0;
-    for (const std::string& l : *lines) {
+    for (const std::string& l : lines->lines) {
         ++n;
         if (l.empty())
             continue;
@@ -860,7 +860,7 @@ void years_of_months(CheckReport& r) {
             const auto lines = nm::read_normals_lines(path.string());
             if (!lines)
                 return;
-            for (const std::string& l : *lines) {
+            for (const std::string& l : lines->lines) {
                 const nm::NormalsRecord rec = nm::parse_normals_line(l, 13);
                 const bool wind = rec.element == 2700;
                 if (rec.cells.size() < 13 || (!k.largest.count(rec.element) && !wind))
@@ -902,8 +902,8 @@ void shipped_normals(CheckReport& r) {
     }
     ++r.files;
     std::map<std::string, std::map<int, nm::NormalsRecord>> disc; // station: element: its monthly line
-    for (std::size_t n = 1; n < lines->size(); ++n) {
-        const nm::NormalsRecord rec = nm::parse_normals_line((*lines)[n], 13);
+    for (std::size_t n = 1; n < lines->lines.size(); ++n) {
+        const nm::NormalsRecord rec = nm::parse_normals_line(lines->lines[n], 13);
         if (rec.kind != "11" || rec.cells.size() < 13) {
             r.breach(shipped, "line " + std::to_string(n + 1) + ": no monthly normal");
             continue;
@@ -912,7 +912,7 @@ void shipped_normals(CheckReport& r) {
             auto& by = disc[rec.station];
             const fs::path p = r.root / "normal_surface" / "monthly" / ("nml_sfc_m_" + rec.station + ".csv");
             if (const auto own = nm::read_normals_lines(p.string()))
-                for (const std::string& l : *own) {
+                for (const std::string& l : own->lines) {
                     nm::NormalsRecord d = nm::parse_normals_line(l, 13);
                     by[d.element] = std::move(d);
                 }
@@ -971,7 +971,7 @@ void shipped_station_lists(CheckReport& r) {
             const fs::path p = r.root / "normal_surface" / "monthly" / ("nml_sfc_m_" + number + ".csv");
             const auto own = nm::read_normals_lines(p.string());
             bool held = false, snow = false;
-            for (const std::string& l : own ? *own : std::vector<std::string>{}) {
+            for (const std::string& l : own ? own->lines : std::vector<std::string>{}) {
                 const nm::NormalsRecord rec = nm::parse_normals_line(l, 13);
                 held = held || rec.station == number;
                 if (rec.station == number && (rec.element == 6000 || rec.element == 6200))

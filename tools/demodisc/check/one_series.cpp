@@ -182,7 +182,7 @@ void one_place_one_normal(CheckReport& r) {
     auto cells_of = [](const fs::path& path, int cells) {
         std::map<int, std::vector<nm::NormalsCell>> out;
         if (const auto lines = nm::read_normals_lines(path.string()))
-            for (const std::string& l : *lines)
+            for (const std::string& l : lines->lines)
                 if (!l.empty()) {
                     const nm::NormalsRecord rec = nm::parse_normals_line(l, cells);
                     out[rec.element] = rec.cells;

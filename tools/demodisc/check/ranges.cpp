@@ -856,7 +856,7 @@ void normals_from_parts(CheckReport& r) {
             const auto lines = nm::read_normals_lines(path.string());
             if (!lines)
                 return;
-            for (const std::string& l : *lines) {
+            for (const std::string& l : lines->lines) {
                 if (l.size() < 27 || l[0] < '0' || l[0] > '9')
                     continue;
                 if (form == "d") {

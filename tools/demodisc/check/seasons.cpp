@@ -166,12 +166,12 @@ struct StationNormals {
 StationNormals read_station_normals(const fs::path& monthly, const fs::path& daily) {
     StationNormals n;
     if (auto lines = nr::read_normals_lines(monthly.string()))
-        for (const auto& l : *lines) {
+        for (const auto& l : lines->lines) {
             const nr::NormalsRecord rec = nr::parse_normals_line(l, 13);
             n.monthly[rec.element] = rec.cells;
         }
     if (auto lines = nr::read_normals_lines(daily.string()))
-        for (const auto& l : *lines) {
+        for (const auto& l : lines->lines) {
             const nr::NormalsRecord rec = nr::parse_daily_normals_line(l);
             if (rec.month >= 1 && rec.month <= 12)
                 n.daily[rec.element][rec.month] = rec.cells;
@@ -191,7 +191,7 @@ void network_normals(CheckReport& r) {
                                   ("nml_rkn_mb10d_" + number + ".csv");
         std::map<int, std::vector<nr::NormalsCell>> tens;
         if (auto lines = nr::read_normals_lines(ten_path.string()))
-            for (const auto& l : *lines) {
+            for (const auto& l : lines->lines) {
                 const nr::NormalsRecord rec = nr::parse_normals_line(l, 36);
                 tens[rec.element] = rec.cells;
             }
@@ -293,7 +293,7 @@ void network_normals(CheckReport& r) {
         auto lines = nr::read_normals_lines(path.string());
         if (!lines)
             return;
-        for (const auto& l : *lines) {
+        for (const auto& l : lines->lines) {
             const nr::NormalsRecord rec = nr::parse_normals_line(l, 13);
             if (rec.element != 500 || rec.cells.size() < 12)
                 continue;
