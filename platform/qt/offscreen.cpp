@@ -5,6 +5,7 @@
 #include "platform/qt/backend.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/form_view.h"
+#include "platform/qt/ink.h"
 #include "platform/qt/render.h"
 
 #include <QApplication>
@@ -106,6 +107,12 @@ void install_offscreen_shooter() {
         if (what == "printed")
             return shoot_printed(d, path, error);
         return shoot_form(d, what, path, error);
+    };
+    headless::ink_meter() = [](const draw::Document& doc, int page, const std::string& text) {
+        std::vector<headless::InkLine> lines;
+        for (const InkClearance& c : text.empty() ? ink_clearances(doc, page) : ink_clearances_of(doc, page, text))
+            lines.push_back({describe(c), c.crossed || c.clear <= 0});
+        return lines;
     };
     ui::picture_writer() = [](const draw::Surface& s, int w, int h, const std::string& path, bool png) {
         return save_surface(s, w, h, path, png);
