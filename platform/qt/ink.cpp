@@ -167,8 +167,6 @@ std::string describe(const InkClearance& c) {
     std::string line = "\"" + c.text->text + "\"" + where;
     if (c.crossed)
         return line + " is crossed by a rule";
-    if (c.clear <= 0)
-        return line + " touches a rule";
     char clear[96];
     std::snprintf(clear, sizeof clear, " %.1f twips (%.2f mm) clear of its rules", c.clear, c.clear / 56.7);
     return line + clear;

@@ -25,7 +25,7 @@ std::vector<InkClearance> ink_clearances(const draw::Document& doc, int page, do
 std::vector<InkClearance> ink_clearances_of(const draw::Document& doc, int page, const std::string& text);
 
 // One line for a clearance: `"9h-9h cm" (x 13240, y 7890) 3.6 twips (0.06 mm) clear of its rules`, or
-// `... touches a rule` / `... is crossed by a rule`.
+// `... is crossed by a rule`.
 std::string describe(const InkClearance& c);
 
 } // namespace platform::qt

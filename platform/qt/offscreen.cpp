@@ -111,7 +111,8 @@ void install_offscreen_shooter() {
     headless::ink_meter() = [](const draw::Document& doc, int page, const std::string& text) {
         std::vector<headless::InkLine> lines;
         for (const InkClearance& c : text.empty() ? ink_clearances(doc, page) : ink_clearances_of(doc, page, text))
-            lines.push_back({describe(c), c.crossed || c.clear <= 0});
+            // Less than a dot of the paper's printers between them, the two inks meet on paper.
+            lines.push_back({describe(c), c.crossed || c.clear < kPaperTwipsPerDot});
         return lines;
     };
     ui::picture_writer() = [](const draw::Surface& s, int w, int h, const std::string& path, bool png) {

@@ -300,6 +300,9 @@ void daypri(ObservationTableWindow& form, int print_mode) {
 
     pr.text_at(x0, y0, 10 * s, "");
     pr.text_at(x0, y0 - 0.85 * u, kGothic, 15 * s, form.lbltitle.caption());
+    // The rules first: a cell's text whose ink would meet one is set the least off it.
+    draw_rules(pr, thick);
+    pr->font_name(kMincho);
     for (int c = 0; c <= 16; ++c)
         for (int r = 0; r <= 39; ++r) {
             std::string text = print_detail::cell(g, r, c);
@@ -311,7 +314,8 @@ void daypri(ObservationTableWindow& form, int print_mode) {
             double size = 10 * s;
             if (c >= 1 && is_heading_row(r))
                 size = shared::print::size_to_fit(cell_face(r, c), size, text, 1.7 * u - 49 - 20);
-            pr.text_at(x0 + 1.7 * u * c, y0 + 0.4 * u * r, cell_face(r, c), size, cell_form(r, c, text));
+            pr.text_clear_of_rules(x0 + 1.7 * u * c, y0 + 0.4 * u * r, cell_face(r, c), size,
+                                   cell_form(r, c, text));
         }
 
     pr.text_at(x0, y0 + 41 * 0.4 * u + 100, kGothic, 10 * s,
@@ -335,7 +339,6 @@ void daypri(ObservationTableWindow& form, int print_mode) {
     } else {
         draw_remarks(form, pr, folder, x0, y0, u);
     }
-    draw_rules(pr, thick);
 
     const bool finished = pr.finish();
     g.redraw(true);
