@@ -100,6 +100,16 @@ bool shoot_printed(headless::UserDriver& driver, const std::string& path, std::s
     return write_pdf(docs, path, error);
 }
 
+void install_ink_meter() {
+    headless::ink_meter() = [](const draw::Document& doc, int page, const std::string& text) {
+        std::vector<headless::InkLine> lines;
+        for (const InkClearance& c : text.empty() ? ink_clearances(doc, page) : ink_clearances_of(doc, page, text))
+            // Less than a dot of the paper's printers between them, the two inks meet on paper.
+            lines.push_back({describe(c), c.crossed || c.clear < kPaperTwipsPerDot});
+        return lines;
+    };
+}
+
 void install_offscreen_shooter() {
     ensure_application();
     headless::shooter() = [](headless::UserDriver& d, const std::string& what, const std::string& path,
@@ -108,13 +118,7 @@ void install_offscreen_shooter() {
             return shoot_printed(d, path, error);
         return shoot_form(d, what, path, error);
     };
-    headless::ink_meter() = [](const draw::Document& doc, int page, const std::string& text) {
-        std::vector<headless::InkLine> lines;
-        for (const InkClearance& c : text.empty() ? ink_clearances(doc, page) : ink_clearances_of(doc, page, text))
-            // Less than a dot of the paper's printers between them, the two inks meet on paper.
-            lines.push_back({describe(c), c.crossed || c.clear < kPaperTwipsPerDot});
-        return lines;
-    };
+    install_ink_meter();
     ui::picture_writer() = [](const draw::Surface& s, int w, int h, const std::string& path, bool png) {
         return save_surface(s, w, h, path, png);
     };

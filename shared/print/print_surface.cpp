@@ -62,7 +62,9 @@ struct Nudge {
     double dx = 0, dy = 0;
 };
 Nudge clear_of(const platform::draw::Page& page, double left, double top, double right, double bottom) {
-    constexpr double kDot = 1440.0 / 600, kMost = 0.05 * 567;
+    // A touch is less than a dot of paper between the inks; a moved text keeps a dot and a half, so that the
+    // painter's rounding of the glyphs' outlines to its own dots does not bring them together again.
+    constexpr double kDot = 1440.0 / 600, kClear = 1.5 * kDot, kMost = 0.05 * 567;
     // The ink each rule puts on paper, and which way it lies from the text.
     double up = 0, down = 0, to_left = 0, to_right = 0;
     auto meets = [&](double l, double t, double r, double b, const platform::draw::LineItem& line) {
@@ -85,14 +87,14 @@ Nudge clear_of(const platform::draw::Page& page, double left, double top, double
         const double half = std::max(1, line->width) * kDot / 2;
         if (line->y1 == line->y2) {
             if (line->y1 > (top + bottom) / 2)
-                up = std::max(up, bottom + kDot - (line->y1 - half));
+                up = std::max(up, bottom + kClear - (line->y1 - half));
             else
-                down = std::max(down, line->y1 + half - (top - kDot));
+                down = std::max(down, line->y1 + half - (top - kClear));
         } else {
             if (line->x1 > (left + right) / 2)
-                to_left = std::max(to_left, right + kDot - (line->x1 - half));
+                to_left = std::max(to_left, right + kClear - (line->x1 - half));
             else
-                to_right = std::max(to_right, line->x1 + half - (left - kDot));
+                to_right = std::max(to_right, line->x1 + half - (left - kClear));
         }
     }
     if ((up > 0 && down > 0) || (to_left > 0 && to_right > 0))
