@@ -97,7 +97,7 @@ void print_month_block(const shared::print::PrintSurface& ps, const ui::Grid& g,
         if (r >= 3 && r <= 4)
             ps.text_at(cm(b.head_x), y, gothic, 6, print::right_in_field(g.text_matrix(r, 0), b.head_field));
         else if (r >= 5)
-            ps.text_at(cm(1.0), y, gothic, b.level_size, print::right_in_field(g.text_matrix(r, 0), 7));
+            ps.text_at(cm(1.0), y, gothic, 8, print::right_in_field(g.text_matrix(r, 0), 7));
         for (int e = 1; e <= mg.elements; ++e) {
             const double x = cm(b.first_x + b.pitch * (e - 1));
             const std::string& t = g.text_matrix(r, mg.column(m, e));
@@ -108,7 +108,7 @@ void print_month_block(const shared::print::PrintSurface& ps, const ui::Grid& g,
             else if (r == 4)
                 ps.text_at(x, y, mincho, 7, print::right_in_field(t, 8));
             else
-                ps.text_at(x, y, mincho, b.level_size, print::right_in_field(t, 8));
+                ps.text_at(x, y, mincho, 8, print::right_in_field(t, 8));
         }
     }
 }

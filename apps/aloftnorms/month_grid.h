@@ -60,7 +60,6 @@ struct MonthBlock {
     double first_x, pitch; // the element columns
     double caption_size;   // the caption lines' face size
     int period_field;      // the width of the statistics period's field
-    double level_size = 8; // the level rows' face size: their names and values
 };
 
 // Month m's block of the grid at y0 (centimetres from the sheet's top).

@@ -170,9 +170,8 @@ void MonthlyWindow::tukidata_print() {
         static constexpr int kGaps[] = {5, 10, 15, 20, 25};
         // The caption lines stand 0.24 cm apart, less than the 7-point em: at 7 points our face's full-width
         // glyphs and brackets, taller in their em than the old face's, touch the next line; a little smaller
-        // (6.5 points) they stand apart at the same places. The level rows are as close: our faces' digits
-        // take 0.78 of the em, and at 8 points one level's stand 0.2 mm over the next's; at 7.5 points they
-        // keep the visible gap the old face's shorter digits kept, at the same places.
+        // (6.5 points) they stand apart at the same places. The level rows keep their 8 points: one level's
+        // digits stand a few tenths of a millimetre clear of the next's.
         const MonthBlock b{.second_rule = 2.2,
                            .gaps = kGaps,
                            .row_pitch = 0.24,
@@ -182,8 +181,7 @@ void MonthlyWindow::tukidata_print() {
                            .first_x = 2.6,
                            .pitch = 2.1,
                            .caption_size = 6.5,
-                           .period_field = 10,
-                           .level_size = 7.5};
+                           .period_field = 10};
         print_month_block(ps, g, p_.st, kGrid, m, 1.5 + 8.3 * place, b);
     };
     MSFlexGrid1.redraw(false);

@@ -88,7 +88,8 @@ void draw_sheet(const shared::print::PrintSurface& p, const Module& m, const Sta
         last = right ? static_cast<int>(texts.size()) : std::min(36, static_cast<int>(texts.size()));
     for (int e = first; e <= last; ++e) {
         const LayoutEntry& l = texts[std::size_t(e - 1)];
-        print_at(p, 8 + l.x + 1, 12 + l.y, "ＭＳ ゴシック", l.font_size, l.text);
+        // Set the least off a rule its ink would meet (the rules are drawn above).
+        p.text_clear_of_rules(8 + l.x + 1, 12 + l.y, "ＭＳ ゴシック", l.font_size, l.text);
     }
     int from = sheet <= 2 ? 1 : 81;
     int to = sheet <= 2 ? std::min(80, key.count()) : key.count();

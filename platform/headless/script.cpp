@@ -19,6 +19,11 @@ Shooter& shooter() {
     return s;
 }
 
+InkMeter& ink_meter() {
+    static InkMeter m;
+    return m;
+}
+
 namespace {
 
 struct Token {
@@ -460,6 +465,28 @@ class Runner {
             int actual = 0;
             d().read([&] { actual = static_cast<int>(d().messages().size()); });
             check(actual == n, "messages " + std::to_string(n), std::to_string(actual));
+        } else if (what == "printed" && more() && (*toks_)[pos_].text == "clear" && !(*toks_)[pos_].quoted) {
+            next();
+            const int page = number();
+            std::vector<std::string> texts;
+            while (more())
+                texts.push_back(str());
+            if (!ink_meter())
+                throw ScriptError{2, "expect printed clear: no painter to measure the page with"};
+            if (d().printed().empty())
+                throw ScriptError{1, "expected printed clear but nothing was printed"};
+            const draw::Document& doc = d().printed().back();
+            for (const std::string& text : texts) {
+                const std::vector<InkLine> lines = ink_meter()(doc, page, text);
+                if (lines.empty())
+                    throw ScriptError{1, "expected printed clear " + quote_text(text) + " but page " +
+                                             std::to_string(page) + " prints no such text"};
+                for (const InkLine& l : lines)
+                    if (l.touches)
+                        throw ScriptError{1, "expected printed clear " + quote_text(text) + "\n  but page " +
+                                                 std::to_string(page) + ": " + l.line};
+            }
+            pos_ = toks_->size();
         } else if (what == "printed") {
             int n = number();
             int actual = 0;
@@ -549,7 +576,15 @@ class Runner {
             out_ << d().clipboard() << "\n";
         else if (what == "started")
             out_ << d().show_started();
-        else if (what == "printed")
+        else if (what == "printed" && more() && (*toks_)[pos_].text == "ink") {
+            next();
+            const int page = number();
+            if (!ink_meter())
+                throw ScriptError{2, "show printed ink: no painter to measure the page with"};
+            if (!d().printed().empty())
+                for (const InkLine& l : ink_meter()(d().printed().back(), page, ""))
+                    out_ << "page " << page << ": " << l.line << "\n";
+        } else if (what == "printed")
             out_ << d().show_printed();
         else if (what == "file") {
             std::string p = path(str());

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace platform::draw {
+struct Document;
+}
+
 namespace platform::headless {
 
 class Driver;
@@ -39,5 +43,16 @@ void run_action_line(UserDriver& d, const std::string& line, const std::string& 
 // installs; without it the action cannot run.
 using Shooter = std::function<bool(UserDriver&, const std::string& what, const std::string& path, std::string& error)>;
 Shooter& shooter();
+
+// `expect printed clear` and `show printed ink` measure a printed text's ink beside the rules on the page as it
+// is painted for paper, which needs the desktop backend's painter too: for `text` (blanks at its ends left
+// off) one line for each such text of the page, and whether its ink touches or crosses a rule; for an empty
+// text, every text with a rule near it.
+struct InkLine {
+    std::string line;
+    bool touches = false;
+};
+using InkMeter = std::function<std::vector<InkLine>(const draw::Document&, int page, const std::string& text)>;
+InkMeter& ink_meter();
 
 } // namespace platform::headless

@@ -5,6 +5,7 @@
 #include "platform/qt/backend.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/form_view.h"
+#include "platform/qt/ink.h"
 #include "platform/qt/render.h"
 
 #include <QApplication>
@@ -99,6 +100,16 @@ bool shoot_printed(headless::UserDriver& driver, const std::string& path, std::s
     return write_pdf(docs, path, error);
 }
 
+void install_ink_meter() {
+    headless::ink_meter() = [](const draw::Document& doc, int page, const std::string& text) {
+        std::vector<headless::InkLine> lines;
+        for (const InkClearance& c : text.empty() ? ink_clearances(doc, page) : ink_clearances_of(doc, page, text))
+            // Less than a dot of the paper's printers between them, the two inks meet on paper.
+            lines.push_back({describe(c), c.crossed || c.clear < kPaperTwipsPerDot});
+        return lines;
+    };
+}
+
 void install_offscreen_shooter() {
     ensure_application();
     headless::shooter() = [](headless::UserDriver& d, const std::string& what, const std::string& path,
@@ -107,6 +118,7 @@ void install_offscreen_shooter() {
             return shoot_printed(d, path, error);
         return shoot_form(d, what, path, error);
     };
+    install_ink_meter();
     ui::picture_writer() = [](const draw::Surface& s, int w, int h, const std::string& path, bool png) {
         return save_surface(s, w, h, path, png);
     };

@@ -3,7 +3,11 @@
 #include "platform/text/strings.h"
 
 #include "shared/print/preview_window.h"
+
 #include <algorithm>
+#include <cmath>
+#include <variant>
+#include <vector>
 
 namespace shared::print {
 
@@ -48,6 +52,79 @@ void PrintSurface::text_at(double x, double y, double size, std::string_view tex
     surface_->current_y(y);
     surface_->font_size(size);
     surface_->print(text);
+}
+
+namespace {
+
+// The move that takes an ink box (page twips) a printer dot clear of every straight rule of the page it meets,
+// none where it is clear already or no move of half a millimetre at most clears them all.
+struct Nudge {
+    double dx = 0, dy = 0;
+};
+Nudge clear_of(const platform::draw::Page& page, double left, double top, double right, double bottom) {
+    // A touch is less than a dot of paper between the inks; a moved text keeps a dot and a half, so that the
+    // painter's rounding of the glyphs' outlines to its own dots does not bring them together again.
+    constexpr double kDot = 1440.0 / 600, kClear = 1.5 * kDot, kMost = 0.05 * 567;
+    // The ink each rule puts on paper, and which way it lies from the text.
+    double up = 0, down = 0, to_left = 0, to_right = 0;
+    auto meets = [&](double l, double t, double r, double b, const platform::draw::LineItem& line) {
+        const double half = std::max(1, line.width) * kDot / 2;
+        if (line.y1 == line.y2) {
+            const double x1 = std::min(line.x1, line.x2), x2 = std::max(line.x1, line.x2);
+            return x2 >= l - kDot && x1 <= r + kDot && line.y1 + half > t - kDot && line.y1 - half < b + kDot;
+        }
+        const double y1 = std::min(line.y1, line.y2), y2 = std::max(line.y1, line.y2);
+        return y2 >= t - kDot && y1 <= b + kDot && line.x1 + half > l - kDot && line.x1 - half < r + kDot;
+    };
+    std::vector<const platform::draw::LineItem*> rules;
+    for (const auto& item : page.items)
+        if (const auto* line = std::get_if<platform::draw::LineItem>(&item))
+            if (line->x1 == line->x2 || line->y1 == line->y2)
+                rules.push_back(line);
+    for (const auto* line : rules) {
+        if (!meets(left, top, right, bottom, *line))
+            continue;
+        const double half = std::max(1, line->width) * kDot / 2;
+        if (line->y1 == line->y2) {
+            if (line->y1 > (top + bottom) / 2)
+                up = std::max(up, bottom + kClear - (line->y1 - half));
+            else
+                down = std::max(down, line->y1 + half - (top - kClear));
+        } else {
+            if (line->x1 > (left + right) / 2)
+                to_left = std::max(to_left, right + kClear - (line->x1 - half));
+            else
+                to_right = std::max(to_right, line->x1 + half - (left - kClear));
+        }
+    }
+    if ((up > 0 && down > 0) || (to_left > 0 && to_right > 0))
+        return {};
+    // A whole hundredth of a millimetre more, so that the moved place is not a rounding away from the touch.
+    auto least = [](double v) { return v > 0 ? std::ceil(v / 0.567) * 0.567 : 0.0; };
+    Nudge n{least(to_right) - least(to_left), least(down) - least(up)};
+    if (std::abs(n.dx) > kMost || std::abs(n.dy) > kMost)
+        return {};
+    for (const auto* line : rules)
+        if (meets(left + n.dx, top + n.dy, right + n.dx, bottom + n.dy, *line))
+            return {};
+    return n;
+}
+
+} // namespace
+
+void PrintSurface::text_clear_of_rules(double x, double y, std::string_view face, double size,
+                                       std::string_view text) const {
+    surface_->font_name(std::string(face));
+    surface_->font_size(size);
+    const auto& pages = surface_->pages();
+    const auto ink = platform::draw::text_ink_twips(surface_->font(), text);
+    if (pages.empty() || !ink) {
+        text_at(x, y, size, text);
+        return;
+    }
+    const double xt = surface_->x_to_twips(x), yt = surface_->y_to_twips(y);
+    const Nudge n = clear_of(pages.back(), xt + ink->left, yt + ink->top, xt + ink->right, yt + ink->bottom);
+    text_at(surface_->x_from_twips(xt + n.dx), surface_->y_from_twips(yt + n.dy), size, text);
 }
 
 void PrintSurface::rule(double x1, double y1, double x2, double y2, int width) const {

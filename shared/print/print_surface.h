@@ -35,6 +35,11 @@ class PrintSurface {
     void text_at(double x, double y, std::string_view face, double size, std::string_view text) const;
     // A text at (x, y) in the surface's present face.
     void text_at(double x, double y, double size, std::string_view text) const;
+    // A text placed as text_at places it; where its ink there would touch or cross a rule drawn before it on
+    // the page (less than one printer dot, 1/600 inch, of paper between them), it is moved the least that
+    // leaves that dot, at most half a millimetre and only where that clears every rule it meets; else it
+    // stays. A sheet whose cells are tight calls this after its rules, for the texts that sit in its cells.
+    void text_clear_of_rules(double x, double y, std::string_view face, double size, std::string_view text) const;
     // A straight line in black at the line width given.
     void rule(double x1, double y1, double x2, double y2, int width) const;
 

@@ -59,14 +59,6 @@ def text_section(entries):
     return lines
 
 
-# Section 4: the statistics print's headings, offsets in millimetres from the frame's top-left corner. Entries
-# 1 to 36 are the left sheet's (the station column, the 21 element names, the units of the first 14), entries 37
-# on the right sheet's (the station column, the 25 names and their units).
-LEFT = [0, 8, 20, 30, 40, 50, 60, 70, 79, 86, 95, 102, 109, 116, 123, 130, 138, 146, 153, 160, 168, 175, 182, 189]
-RIGHT = [0, 8, 20, 27, 36, 43, 51, 59, 69, 77, 84, 93, 100, 106, 112, 118, 124, 130, 136, 142, 148, 154, 160, 166,
-         172, 178, 184, 190]
-
-
 def halves(text):
     """The width of a text in the fixed-pitch heading face, in half-width columns."""
     return sum(1 if ord(ch) < 0x80 or 0xFF61 <= ord(ch) <= 0xFF9F else 2 for ch in text)
@@ -100,26 +92,42 @@ def wrapped(x, next_x, y, size, text, lines):
     return [(x, y, size, text)]
 
 
+# Section 4: the statistics print's headings. The left sheet draws entries 1 to 36, the right sheet the rest: (x, y, size, text), millimetres from the
+# frame's corner. The group headings stand in the frame's top row; a group heading with its unit (気圧(hPa),
+# 湿度(％)) spares its columns their unit lines, so that the left sheet's 36 entries hold the maximum gust's
+# unit line and the prevailing direction's. Checked on the painted page: no text's ink meets a rule there
+# (the print sets a text that would the least off it).
+STATS_LEFT = [
+    (1, 14, 7, "地点"), (24, 3, 6, "気圧(hPa)"), (68, 3, 6, "気温"), (116, 3, 6, "湿度(％)"), (154, 3, 6, "風"),
+    (20, 14, 5, "平均現地"), (30, 14, 5, "平均海面"), (40, 14, 5, "平均気温"), (50, 14, 5, "日最高気温"), (60, 14, 5, "日最低気温"),
+    (70, 14, 5, "最高気温"), (79, 14, 5, "同起日"), (86, 14, 5, "最低気温"), (95, 14, 5, "同起日"), (102, 14, 4, "平均蒸気"),
+    (109, 14, 4, "平均湿度"), (116, 14, 4, "最小湿度"), (123, 14, 5, "同起日"), (130, 14, 4, "平均風速"), (138, 14, 4, "最大風速"),
+    (146, 14, 5, "同風向"), (153, 14, 5, "同起日"), (160, 14, 4, "最大瞬間"), (168, 14, 5, "同風向"), (175, 14, 5, "同起日"),
+    (182, 14, 4, "最多風向"), (40, 18, 5, "(℃)"), (50, 18, 5, "の平均(℃)"), (60, 18, 5, "の平均(℃)"), (70, 18, 5, "(℃)"),
+    (86, 18, 5, "(℃)"), (102, 18, 4, "圧(hPa)"), (130, 18, 5, "(m/s)"), (138, 18, 5, "(m/s)"),
+    (160, 18, 4, "風速(m/s)"), (182, 18, 4, "(16方位)"),
+]
+STATS_RIGHT = [
+    (1, 14, 7, "地点"), (75, 3, 6, "降水量"), (142, 3, 6, "日数"), (20, 14, 5, "平均"), (20, 16, 5, "雲量"),
+    (27, 14, 5, "日照時間"), (36, 14, 5, "日照率"), (43, 14, 4, "全天日射"), (51, 14, 5, "蒸発量"), (59, 14, 5, "降水量"),
+    (69, 14, 5, "最大１"), (69, 16, 5, "時間"), (77, 14, 5, "同起日"), (84, 14, 5, "日最大"), (93, 14, 5, "同起日"),
+    (100, 14, 5, "雲量"), (100, 16, 5, "<1.5"), (106, 14, 5, "雲量"), (106, 16, 5, "≧8.5"), (112, 14, 5, "不照"),
+    (112, 16, 5, "日数"), (118, 14, 4, "雪日数"), (124, 14, 4, "霧日数"), (130, 14, 4, "雷日数"), (136, 14, 5, "降水≧"),
+    (136, 16, 5, "0.5mm"), (142, 14, 5, "降水"), (142, 16, 5, "≧1mm"), (148, 14, 5, "降水≧"), (148, 16, 5, "10mm"),
+    (154, 14, 5, "降水≧"), (154, 16, 5, "30mm"), (160, 14, 5, "真夏日"), (166, 14, 5, "夏日"), (172, 14, 5, "冬日"),
+    (178, 14, 5, "真冬日"), (184, 14, 5, "暴風"), (184, 16, 5, "日数"), (20, 18, 5, "(10分"), (20, 20, 5, "比)"),
+    (27, 18, 5, "(時間)"), (36, 18, 5, "(％)"), (43, 18, 5, "量(MJ/"), (43, 20, 5, "㎡)"), (51, 18, 5, "(mm)"),
+    (59, 18, 5, "合計(mm)"), (69, 18, 5, "降水量"), (69, 20, 5, "(mm)"), (77, 18, 5, "(日)"), (84, 18, 5, "降水量"),
+    (84, 20, 5, "(mm)"), (93, 18, 5, "(日)"), (100, 18, 5, "日数"), (106, 18, 5, "日数"), (112, 18, 5, "(日)"),
+    (118, 18, 5, "(日)"), (124, 18, 5, "(日)"), (130, 18, 5, "(日)"), (136, 18, 5, "日数"), (142, 18, 5, "日数"),
+    (148, 18, 5, "日数"), (154, 18, 5, "日数"), (160, 18, 5, "日数"), (166, 18, 5, "日数"), (172, 18, 5, "日数"),
+    (178, 18, 5, "日数"), (184, 18, 5, "(日)"),
+]
+assert len(STATS_LEFT) == 36
+
+
 def stats_print_texts():
-    # The left sheet's 36 entries are one line each (the print takes the first 36 for it): a heading too wide
-    # for its column is set smaller. The right sheet's break onto a second line.
-    left = [(1, 14, 7, "地点")]
-    for c in range(1, 22):
-        left += wrapped(LEFT[c + 1], LEFT[c + 2], 14, 5, LEFT_NAMES.get(c, STATS[c - 1][0]), 1)
-    for c in range(1, 15):
-        left += wrapped(LEFT[c + 1], LEFT[c + 2], 18, 5, STATS[c - 1][1], 1)
-    assert len(left) == 36
-    right = [(1, 14, 7, "地点")]
-    for c in range(22, 47):
-        right += wrapped(RIGHT[c - 20], RIGHT[c - 19], 14, 5, STATS[c - 1][0], 2)
-    for c in range(22, 47):
-        right += wrapped(RIGHT[c - 20], RIGHT[c - 19], 18, 5, STATS[c - 1][1], 2)
-    return left + right
-
-
-# The left sheet shows no second line for its last columns: the maximum wind's direction is named by its
-# second half.
-LEFT_NAMES = {21: "起時風向"}
+    return STATS_LEFT + STATS_RIGHT
 
 
 # Section 6: the daily values print's headings, x offsets from the form's left edge (x(i) of the print).

@@ -21,6 +21,7 @@ std::string suite_program_folder(const std::string& name);
 #ifdef SUITE_HAVE_QT
 namespace platform::qt {
 void install_offscreen_shooter();
+void install_ink_meter();
 int run_desktop_script(const std::string& script, const platform::headless::ScriptOptions& options);
 } // namespace platform::qt
 #endif
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     }
     if (desktop) {
 #ifdef SUITE_HAVE_QT
+        platform::qt::install_ink_meter();
         return platform::qt::run_desktop_script(script, options);
 #else
         std::fprintf(stderr, "suite-drive: this build has no desktop backend\n");

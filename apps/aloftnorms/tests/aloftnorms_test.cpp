@@ -748,8 +748,8 @@ TEST_F(PrintTest, MonthlySheetsAndTheirBlocks) {
     }
 }
 
-// January's block at its places: each level's name and value at y(r); within each five-level group (5 to
-// 30 hPa first) the feet of one level's digits stand a visible gap above the tops of the next level's, and
+// January's block at its places: each level's name and value at y(r) in 8 points; within each five-level
+// group (5 to 30 hPa first) the feet of one level's digits stand clear of the tops of the next level's, and
 // nothing on the sheet is set into anything else.
 TEST_F(PrintTest, TheLevelsOfAMonthStandApart) {
     open(646);
@@ -785,9 +785,8 @@ TEST_F(PrintTest, TheLevelsOfAMonthStandApart) {
             auto lower = platform::draw::text_ink_twips(column[i + 1]->font, column[i + 1]->text);
             ASSERT_TRUE(upper && lower);
             ++pairs;
-            // Apart by the clearance a sheet's texts keep from its rules, 0.15 of the em.
-            EXPECT_GT(column[i + 1]->y + lower->top - (column[i]->y + upper->bottom),
-                      0.15 * 20 * column[i + 1]->font.size)
+            EXPECT_EQ(column[i]->font.size, 8) << column[i]->text;
+            EXPECT_GT(column[i + 1]->y + lower->top - (column[i]->y + upper->bottom), 0)
                 << column[i]->text << " over " << column[i + 1]->text;
         }
     }

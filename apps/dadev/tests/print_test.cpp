@@ -126,7 +126,7 @@ TEST_F(PrintTest, StatisticsSheetsOneAndTwo) {
         rules += std::holds_alternative<draw::LineItem>(item);
     EXPECT_EQ(rules, 10 + 24);
     // The top row of the heading frame holds the group headings, the left sheet's and the right sheet's.
-    for (const char* group : {"気圧(hPa)", "気温", "湿度", "風"}) {
+    for (const char* group : {"気圧(hPa)", "気温", "湿度(％)", "風"}) {
         const Text* g = find(left, group);
         ASSERT_NE(g, nullptr) << group;
         EXPECT_GT(g->y, 12) << group;

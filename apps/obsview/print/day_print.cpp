@@ -2,12 +2,10 @@
 // pictures and the ruled frame, on one A4 landscape sheet (or the preview).
 #include "apps/obsview/print/print.h"
 #include "apps/obsview/print/print_common.h"
-#include "platform/draw/fonts.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -188,48 +186,6 @@ void draw_rules(const PrintSurface& pr, int thick) {
             pr.rule(x, edge.from - lift, x, edge.to - lift, thick);
 }
 
-// A cell's text stands at its cell's place; where the sheet's tight rows bring its ink nearer to a rule than
-// a quarter of its em (the foot of a unit on the rule under its heading, a value's top under the rule above
-// it, a unit's end on the rule beside it), it is moved the least that clears the rule by that much, never
-// more than half a millimetre, as a person reading the sheet needs the rules and the texts apart.
-struct Shift {
-    double dx = 0, dy = 0;
-};
-Shift clear_of_rules(const platform::draw::InkBox& ink, double size, double x, double y) {
-    // The rule's own ink and the places' whole twips take a few more.
-    const double lift = 0.4 * 567, clear = size * 20 / 4 + 3, most = 0.05 * 567;
-    const double left = x + ink.left, right = x + ink.right, top = y + ink.top, bottom = y + ink.bottom;
-    double down = 0, up = 0, to_right = 0, to_left = 0;
-    for (const auto& h : rules()) {
-        const double ry = h.y - lift;
-        if (ry < top - clear || ry > bottom + clear)
-            continue;
-        for (const auto& span : h.spans) {
-            if (span.to < left || span.from > right)
-                continue;
-            if (ry < (top + bottom) / 2)
-                down = std::max(down, clear - (top - ry));
-            else
-                up = std::max(up, clear - (ry - bottom));
-        }
-    }
-    auto beside = [&](double rx, double from, double to) {
-        if (to < top || from > bottom || rx < left - clear || rx > right + clear)
-            return;
-        if (rx < (left + right) / 2)
-            to_right = std::max(to_right, clear - (left - rx));
-        else
-            to_left = std::max(to_left, clear - (rx - right));
-    };
-    for (const auto& band : bands())
-        for (const auto& v : band.rules)
-            beside(v.x, (v.from < 0 ? band.top : v.from) - lift, band.bottom - lift);
-    for (double ex : {1450.0, 15000.0})
-        for (Segment edge : {Segment{950, 6050}, Segment{6150, 7920}, Segment{8020, 11300}})
-            beside(ex, edge.from - lift, edge.to - lift);
-    return {std::clamp(to_right - to_left, -most, most), std::clamp(down - up, -most, most)};
-}
-
 // The remarks: 11 lines of stored bytes, each drawn from its own place; a zero byte ends its line only.
 void draw_remarks(ObservationTableWindow& form, const PrintSurface& pr, const std::string& folder, double x0,
                   double y0, double u) {
@@ -344,14 +300,9 @@ void daypri(ObservationTableWindow& form, int print_mode) {
 
     pr.text_at(x0, y0, 10 * s, "");
     pr.text_at(x0, y0 - 0.85 * u, kGothic, 15 * s, form.lbltitle.caption());
-    struct Cell {
-        std::string text;
-        const char* face;
-        double size, x, y;
-        std::optional<platform::draw::InkBox> ink;
-        Shift shift;
-    };
-    std::vector<std::array<Cell, 40>> cells(17);
+    // The rules first: a cell's text whose ink would meet one is set the least off it.
+    draw_rules(pr, thick);
+    pr->font_name(kMincho);
     for (int c = 0; c <= 16; ++c)
         for (int r = 0; r <= 39; ++r) {
             std::string text = print_detail::cell(g, r, c);
@@ -363,38 +314,9 @@ void daypri(ObservationTableWindow& form, int print_mode) {
             double size = 10 * s;
             if (c >= 1 && is_heading_row(r))
                 size = shared::print::size_to_fit(cell_face(r, c), size, text, 1.7 * u - 49 - 20);
-            Cell& cell = cells[std::size_t(c)][std::size_t(r)];
-            cell.text = cell_form(r, c, text);
-            cell.face = cell_face(r, c);
-            cell.size = size;
-            cell.x = x0 + 1.7 * u * c;
-            cell.y = y0 + 0.4 * u * r;
-            cell.ink = platform::draw::text_ink_twips({.name = cell.face, .size = size}, cell.text);
-            if (cell.ink)
-                cell.shift = clear_of_rules(*cell.ink, size, cell.x, cell.y);
+            pr.text_clear_of_rules(x0 + 1.7 * u * c, y0 + 0.4 * u * r, cell_face(r, c), size,
+                                   cell_form(r, c, text));
         }
-    // A text moved up or down keeps clear of the text above or below it in its column, moved or not: where
-    // both would close in on each other, neither moves.
-    for (std::size_t c = 0; c < cells.size(); ++c)
-        for (std::size_t r = 0; r < 40; ++r) {
-            Cell& me = cells[c][r];
-            if (!me.ink || me.shift.dy == 0)
-                continue;
-            const bool up = me.shift.dy < 0;
-            if ((up && r == 0) || (!up && r == 39))
-                continue;
-            const Cell& next = cells[c][up ? r - 1 : r + 1];
-            if (!next.ink)
-                continue;
-            const double gap = up ? (me.y + me.ink->top) - (next.y + next.ink->bottom)
-                                  : (next.y + next.ink->top) - (me.y + me.ink->bottom);
-            const double toward = up ? std::max(0.0, next.shift.dy) : std::max(0.0, -next.shift.dy);
-            const double room = gap - toward - me.size * 20 / 10;
-            me.shift.dy = toward > 0 || room <= 0 ? 0 : std::clamp(me.shift.dy, -room, room);
-        }
-    for (const auto& column : cells)
-        for (const Cell& cell : column)
-            pr.text_at(cell.x + cell.shift.dx, cell.y + cell.shift.dy, cell.face, cell.size, cell.text);
 
     pr.text_at(x0, y0 + 41 * 0.4 * u + 100, kGothic, 10 * s,
                m.genbo_mode == 1 ? "記事" : "ＳＨＤデータファイルには　記事　がありません。");
@@ -417,7 +339,6 @@ void daypri(ObservationTableWindow& form, int print_mode) {
     } else {
         draw_remarks(form, pr, folder, x0, y0, u);
     }
-    draw_rules(pr, thick);
 
     const bool finished = pr.finish();
     g.redraw(true);

@@ -1,6 +1,7 @@
 // Display lists on paper, in PDF files and in pictures; the fonts the programs' face names become.
 #include "helpers.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/ink.h"
 #include "platform/qt/render.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,39 @@ draw::Document two_page_document() {
     s.print("二頁目 12.5");
     auto doc = s.end_doc();
     return doc ? *doc : draw::Document{};
+}
+
+// A text's ink against the rules' ink on the painted page: a rule through the text crosses it, a rule under its
+// feet by a millimetre leaves that much paper (within a few dots), a text with no rule near it is not told.
+TEST(QtInk, ClearPaperBetweenATextsInkAndTheRules) {
+    draw::Surface s;
+    s.font_name("ＭＳ ゴシック");
+    s.font_size(10);
+    const double em = 200;
+    auto at = [&](double x, double y, const char* t) {
+        s.current_x(x);
+        s.current_y(y);
+        s.print(t);
+    };
+    at(1000, 1000, "降水量");
+    s.line(1000 + em / 2, 900, 1000 + em / 2, 1400);
+    at(3000, 1000, "降水量");
+    const auto ink = draw::text_ink_twips(s.font(), "降水量");
+    ASSERT_TRUE(ink);
+    s.line(2900, 1000 + ink->bottom + 56.7, 4000, 1000 + ink->bottom + 56.7);
+    at(6000, 6000, "気温");
+    auto doc = s.end_doc();
+    ASSERT_TRUE(doc);
+    const auto all = qt::ink_clearances(*doc, 1);
+    ASSERT_EQ(all.size(), 2u);
+    const auto crossed = qt::ink_clearances_of(*doc, 1, "降水量");
+    ASSERT_EQ(crossed.size(), 2u);
+    EXPECT_TRUE(crossed[0].crossed);
+    EXPECT_EQ(qt::describe(crossed[0]), "\"降水量\" (x 1000, y 1000) is crossed by a rule");
+    EXPECT_FALSE(crossed[1].crossed);
+    // The rule's own half width and the painter's dots take a few twips of the millimetre.
+    EXPECT_NEAR(crossed[1].clear, 56.7, 6);
+    EXPECT_TRUE(qt::ink_clearances(*doc, 2).empty());
 }
 
 TEST(QtPaper, PrintedPagesKeepTheirTextsInOrder) {
