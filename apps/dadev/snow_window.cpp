@@ -52,28 +52,14 @@ void SnowTableWindow::on_load() {
     snow_data.assign(std::size_t(count + 1), {});
     snow_print_cell.assign(std::size_t(count + 1), {});
     found.assign(std::size_t(count + 1), 0);
-    std::vector<std::string> unreadable;
-    for (int i = 1; i <= count; ++i) {
-        const Station& s = *key.at(i);
-        const std::string path =
-            shared::s10dm::statistics_path(m.data_path, std::to_string(key.year), std::to_string(s.no));
-        auto file = shared::s10dm::File::read(path);
-        if (!file.ok()) {
-            if (file.error() == shared::s10dm::Error::unreadable)
-                unreadable.push_back(shared::text_file_line(path));
-            continue;
-        }
-        // A damaged file still gives what it holds, and is named with what is wrong with it.
-        if (!file.damage().empty())
-            unreadable.push_back(shared::damaged_file_line(path, file.damage()));
-        const auto* r = file.find_last(s.no, key.month, 4);
-        if (!r)
-            continue;
-        bar.step(i);
-        found[std::size_t(i)] = 1;
-        for (int k = 1; k <= kSnowFields; ++k)
-            snow_data[std::size_t(i)][std::size_t(k)] = record_field(*r, kSnowColumns[std::size_t(k - 1)]);
-    }
+    const std::vector<std::string> unreadable = read_station_records(
+        m.data_path, key,
+        [this](int i, const shared::s10dm::Record& r) {
+            found[std::size_t(i)] = 1;
+            for (int k = 1; k <= kSnowFields; ++k)
+                snow_data[std::size_t(i)][std::size_t(k)] = record_field(r, kSnowColumns[std::size_t(k - 1)]);
+        },
+        [&bar](int i) { bar.step(i); });
     bar.unload();
     tell_unreadable(app(), "旬・月統計値ファイル", unreadable);
     auto& work = p_.Form1;

@@ -10,11 +10,10 @@ namespace dadev {
 
 namespace ui = platform::ui;
 
-StatsRead read_stats(const std::string& data_path, const TableKey& key,
-                     const std::function<void(int)>& step) {
-    StatsRead out;
-    out.data.resize(std::size_t(key.count() + 1));
-    out.found.resize(std::size_t(key.count() + 1));
+std::vector<std::string> read_station_records(const std::string& data_path, const TableKey& key,
+                                              const std::function<void(int, const shared::s10dm::Record&)>& take,
+                                              const std::function<void(int)>& step) {
+    std::vector<std::string> unreadable;
     for (int i = 1; i <= key.count(); ++i) {
         const Station& s = *key.at(i);
         const std::string path =
@@ -22,22 +21,35 @@ StatsRead read_stats(const std::string& data_path, const TableKey& key,
         auto file = shared::s10dm::File::read(path);
         if (!file.ok()) {
             if (file.error() == shared::s10dm::Error::unreadable)
-                out.unreadable.push_back(shared::text_file_line(path));
+                unreadable.push_back(shared::text_file_line(path));
             continue;
         }
         // A damaged file still gives what it holds, and is named with what is wrong with it.
         if (!file.damage().empty())
-            out.unreadable.push_back(shared::damaged_file_line(path, file.damage()));
+            unreadable.push_back(shared::damaged_file_line(path, file.damage()));
         const auto* r = file.find_last(s.no, key.month, key.period);
         if (!r)
             continue;
         if (step)
             step(i);
-        out.found[std::size_t(i)] = 1;
-        auto& row = out.data[std::size_t(i)];
-        for (int k = 1; k <= kStatsFields; ++k)
-            row[std::size_t(k)] = record_field(*r, kStatsColumns[std::size_t(k - 1)]);
+        take(i, *r);
     }
+    return unreadable;
+}
+
+StatsRead read_stats(const std::string& data_path, const TableKey& key, const std::function<void(int)>& step) {
+    StatsRead out;
+    out.data.resize(std::size_t(key.count() + 1));
+    out.found.resize(std::size_t(key.count() + 1));
+    out.unreadable = read_station_records(
+        data_path, key,
+        [&out](int i, const shared::s10dm::Record& r) {
+            out.found[std::size_t(i)] = 1;
+            auto& row = out.data[std::size_t(i)];
+            for (int k = 1; k <= kStatsFields; ++k)
+                row[std::size_t(k)] = record_field(r, kStatsColumns[std::size_t(k - 1)]);
+        },
+        step);
     return out;
 }
 

@@ -3,6 +3,7 @@
 // period, read from each station's statistics file. A click on a station opens its daily values.
 #include "apps/dadev/module.h"
 #include "platform/ui/form.h"
+#include "shared/s10dm/s10dm_record.h"
 
 #include <array>
 #include <cstdint>
@@ -63,5 +64,13 @@ void tell_unreadable(platform::ui::App& app, std::string_view what, const std::v
 
 StatsRead read_stats(const std::string& data_path, const TableKey& key,
                      const std::function<void(int)>& step = {});
+
+// Reads each station of the key's statistics file and hands its last record of the key's month and period to
+// `take` with the station's position (1..count); `step` reports each position taken. Returns the lines of
+// the files that are there but could not be read, or were read damaged (a damaged file still gives what it
+// holds).
+std::vector<std::string> read_station_records(const std::string& data_path, const TableKey& key,
+                                              const std::function<void(int, const shared::s10dm::Record&)>& take,
+                                              const std::function<void(int)>& step = {});
 
 } // namespace dadev

@@ -158,6 +158,10 @@ class DifferenceWindow : public TableWindow {
 };
 
 // Form3, the choice of the station columns to print, 15 to a sheet. It lists the table it was loaded for.
+// Not the shared print choice (shared/windows/print_choice.h): it follows its table (another table's print
+// menu starts it afresh, a table that changes closes it), asks before it prints how many sheets go out, and
+// stays on show until the print has gone, where the shared one closes before the asking window prints; its
+// controls, names and captions are its own.
 class PrintChoiceWindow : public platform::ui::Form {
   public:
     PrintChoiceWindow(platform::ui::App& app, Depthview& p);

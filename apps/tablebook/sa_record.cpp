@@ -3,8 +3,6 @@
 #include "platform/text/cp932.h"
 #include "shared/s10dm/s10dm_record.h"
 
-#include <stdexcept>
-
 namespace tablebook {
 
 namespace {
@@ -44,44 +42,6 @@ SaData sa_read(std::string_view cp932) {
         }
     }
     return d;
-}
-
-SaLineBuilder::SaLineBuilder(int station_index, int year, std::size_t length) : line_(length, ' ') {
-    std::string s = std::to_string(station_index), y = std::to_string(year);
-    if (s.size() > 3 || y.size() > 4)
-        throw std::out_of_range("sa fixture: key does not fit");
-    line_.replace(3 - s.size(), s.size(), s);
-    line_.replace(30 - y.size(), y.size(), y);
-}
-
-SaLineBuilder& SaLineBuilder::text(int first, std::string_view ascii) {
-    for (std::size_t i = 0; i < ascii.size(); ++i) {
-        std::size_t at = static_cast<std::size_t>(first - 1) + i;
-        if (first >= 1 && at < line_.size())
-            line_[at] = ascii[i];
-    }
-    return *this;
-}
-
-SaLineBuilder& SaLineBuilder::field(Element e, std::int32_t raw, int code) {
-    const SaColumns& c = sa_columns(e);
-    std::string digits = std::to_string(raw);
-    if (digits.size() > 6 || code < 0 || code > 9)
-        throw std::out_of_range("sa fixture: " + digits + " does not fit");
-    text(c.value_first, std::string(6 - digits.size(), ' ') + digits);
-    return text(c.value_first + 6, std::to_string(code));
-}
-
-std::string sa_file(const std::vector<SaLineBuilder>& lines) {
-    std::string out;
-    for (const auto& l : lines)
-        out += l.line() + "\r\n";
-    return out;
-}
-
-std::string sa_fixture_path(int year, int station_index) {
-    std::string y = std::to_string(year);
-    return "surface/annually/" + y + "/sa" + y + "." + std::to_string(station_index);
 }
 
 } // namespace tablebook

@@ -38,23 +38,4 @@ struct SaData {
 // gives an all-zero record. Cells past a line's end, and cells that do not begin with a number, read 0.
 SaData sa_read(std::string_view cp932);
 
-// Writes annual lines for tests and the demo disc from the same column table.
-class SaLineBuilder {
-  public:
-    SaLineBuilder(int station_index, int year, std::size_t length = 820);
-    // The stored whole number (tenths for a tenths cell) and its one-digit code; std::out_of_range when the
-    // number does not fit its 6 columns.
-    SaLineBuilder& field(Element e, std::int32_t raw, int code);
-    SaLineBuilder& text(int first, std::string_view ascii);
-    const std::string& line() const { return line_; }
-
-  private:
-    std::string line_;
-};
-
-// The lines in code page 932, each followed by CR LF.
-std::string sa_file(const std::vector<SaLineBuilder>& lines);
-// The file's place under a data root with "/" separators: surface/annually/1995/sa1995.662.
-std::string sa_fixture_path(int year, int station_index);
-
 } // namespace tablebook

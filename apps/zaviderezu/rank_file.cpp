@@ -138,6 +138,17 @@ bool each_line(const platform::files::InputFile& f, std::uint64_t bound, bool& t
 }
 } // namespace
 
+namespace {
+// The station of a line, the last three digits of columns 8-12. Every line is asked, and a field of five digits
+// (every line of a real file) is read from its last three bytes; any other goes through the tolerant reading.
+long line_station(std::string_view line) {
+    auto digit = [&](std::size_t i) { return line[i] >= '0' && line[i] <= '9'; };
+    if (line.size() >= 12 && digit(7) && digit(8) && digit(9) && digit(10) && digit(11))
+        return (line[9] - '0') * 100L + (line[10] - '0') * 10L + (line[11] - '0');
+    return text::field_int(line, 8, 5) % 1000;
+}
+} // namespace
+
 RankReadResult read_rank_file(const std::string& path, const RankSelection& sel, RankTable& table,
                               const std::function<void(int)>& progress, std::uint64_t* length) {
     table.clear();
@@ -155,7 +166,7 @@ RankReadResult read_rank_file(const std::string& path, const RankSelection& sel,
     bool too_large = false, no_text = false;
     long last_bar = -1;
     bool read = each_line(*f, kMaxRankFileBytes, too_large, no_text, [&](std::string_view line) {
-        const long s = text::field_int(line, 8, 5) % 1000;
+        const long s = line_station(line);
         // The bar moves with each station, not each of its thousands of lines.
         if (s != last_bar) {
             bar(s - 400);

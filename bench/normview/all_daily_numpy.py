@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 """normview's all-station daily table (BM_AllStationDaily) beside a plain numpy reader of the same files.
 
-The reader takes each of the 160 stations' daily normals files as bytes, cuts them into their fixed-width
-lines, keeps the lines of kind 15 for the element asked for (500, as the benchmark asks) and reads their
-month, their period and their 31 day cells (a right-aligned number of six columns and its flag: 8 the value,
-0 missing, 6 not applicable) into one array of stations, months and days. It makes no texts: the suite's
-table also writes every cell's text into its grid.
+The reader reads each of the 160 stations' daily normals files with a plain read into one buffer that every pass
+reuses, then in one numpy pass over all of them cuts them into their fixed-width lines, keeps the lines of kind 15 for the element asked for
+(500, as the benchmark asks) and reads their month, their period and their 31 day cells (a right-aligned number
+of six columns and its flag: 8 the value, 0 missing, 6 not applicable) into one array of stations, months and
+days. It makes no texts: the suite's table also writes every cell's text into its grid.
 
     bench/normview/all_daily_numpy.py [BUILD] [--sweeps 5] [--min-time 0.5]
 """
@@ -37,18 +37,34 @@ def numbers(fields):
     return np.where(minus > 0, -value, value)
 
 
+buffer = bytearray(1 << 23)
+
+
 def read_table(root):
+    global buffer
     element = np.frombuffer(ELEMENT, np.uint8)
-    kept, rows = [], []
-    for row, station in enumerate(STATIONS, 1):
-        data = np.fromfile(os.path.join(root, "normal_surface", "daily", f"nml_sfc_d_{station}.csv"), np.uint8)
-        width = int(np.argmax(data[:4096] == ord("\n"))) + 1
-        lines = data[: len(data) // width * width].reshape(-1, width)
-        head = lines[:, :13]
-        keep = lines[(head[:, 0] == ord("1")) & (head[:, 1] == ord("5")) & (head[:, 9:13] == element).all(1)]
-        kept.append(keep[:, : FIRST_CELL + CELL * DAYS])
-        rows.append(np.full(len(keep), row))
-    lines, rows = np.concatenate(kept), np.concatenate(rows)
+    counts, width, end = [], 0, 0
+    view = memoryview(buffer)
+    for station in STATIONS:
+        with open(os.path.join(root, "normal_surface", "daily", f"nml_sfc_d_{station}.csv"), "rb",
+                  buffering=0) as f:
+            size = os.fstat(f.fileno()).st_size
+            if end + size > len(buffer):
+                buffer = buffer + bytearray(end + size)
+                view = memoryview(buffer)
+            got = f.readinto(view[end:end + size])
+        line_end = buffer.find(b"\n", end, end + got)
+        width = width or line_end + 1 - end
+        if line_end + 1 - end != width:
+            sys.exit(f"numpy peer: station {station}'s lines are not {width} bytes long")
+        # The whole lines of the file, one after another's.
+        counts.append(got // width)
+        end += got // width * width
+    lines = np.frombuffer(buffer, np.uint8, end).reshape(-1, width)
+    head = lines[:, :13]
+    test = (head[:, 0] == ord("1")) & (head[:, 1] == ord("5")) & (head[:, 9:13] == element).all(1)
+    lines = lines[test, : FIRST_CELL + CELL * DAYS]
+    rows = np.repeat(np.arange(1, len(STATIONS) + 1), counts)[test]
     month = numbers(lines[:, 27:29])
     usable = (month >= 1) & (month <= 12)
     lines, rows, month = lines[usable], rows[usable], month[usable]

@@ -1,7 +1,8 @@
 // The all-station start for 160 stations: the annual and 10-day/monthly files read, tables 11 and 12 built and
 // the all-station window's grid filled (goal: under 80 ms); table 72 read from a file of 22000 lines (goal:
 // under 25 ms).
-#include "apps/tablebook/further_tables/annual_report.h"
+#include "apps/tablebook/fixtures/report_writer.h"
+#include "apps/tablebook/fixtures/sa_writer.h"
 #include "apps/tablebook/program.h"
 #include "bench/bench_backend.h"
 #include "shared/fixtures/fixture_tree.h"

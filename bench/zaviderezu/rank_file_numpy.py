@@ -2,14 +2,16 @@
 """zaviderezu's rank table of the file's last station (BM_ReadLastStation) beside a plain numpy reader.
 
 The reader takes the yearly rank file (krnk2005.txt: 21 stations, their items, hours, 25 levels and 13
-months, one fixed-column line each, about 49 MiB) as bytes, cuts it into its lines, takes each line's station
-(columns 8-12, its last three digits), stops at the first line of a station past the chosen one (991, the
-last, so the whole file is read), keeps the chosen station's lines of the item and hour asked for (7 at 21h,
+months, one fixed-column line each, 79 879 800 bytes) in blocks of about 1 MiB of whole lines read into one
+buffer that every block reuses, cuts each block into its lines, takes each line's station from its last three
+digits (columns 10-12), stops at the first line of a station past the chosen one (991, the last, so the whole
+file is read), keeps the chosen station's lines, and of them those of the item and hour asked for (7 at 21h,
 as the benchmark asks) whose level is one of the 25 and whose month is 1 to 13, and reads their ten ranks
 (value, remark digit and date) and their period's columns into arrays of month, level and rank. It makes no
-texts and does not look for bytes of no text: the suite's reader also refuses a file that holds them.
+texts. With --no-text it also looks into every line read for a control byte that no text holds (below 0x20 but
+the tab, the line ends and the old end-of-file mark), as the suite's reader does to refuse a file that holds one.
 
-    bench/zaviderezu/rank_file_numpy.py [BUILD] [--sweeps 5] [--min-time 0.5]
+    bench/zaviderezu/rank_file_numpy.py [BUILD] [--sweeps 5] [--min-time 0.5] [--no-text]
 """
 
 import os
@@ -41,15 +43,53 @@ def numbers(fields):
     return np.where(minus > 0, -value, value)
 
 
+BLOCK = 1 << 20
+# The control bytes a text may hold: the tab, the line ends and the old end-of-file mark.
+TEXT_CONTROLS = np.array([0x09, 0x0A, 0x0D, 0x1A], np.uint8)
+
+
+def no_text(body):
+    """Whether the bytes hold a control byte that no text holds."""
+    low = body < 0x20
+    return bool(low.any()) and bool(np.isin(body[low], TEXT_CONTROLS, invert=True).any())
+
+
+NO_TEXT = "--no-text" in sys.argv
+if NO_TEXT:
+    sys.argv.remove("--no-text")
+buffer = bytearray(BLOCK)
+
+
 def read_table(root):
-    data = np.fromfile(os.path.join(root, "krnk2005.txt"), np.uint8)
-    width = int(np.argmax(data[:4096] == ord("\n"))) + 1
-    lines = data[: len(data) // width * width].reshape(-1, width)
-    station = numbers(lines[:, 7:12]) % 1000
-    past = np.flatnonzero(station > STATION)
-    if len(past):
-        lines, station = lines[: past[0]], station[: past[0]]
-    chosen = lines[station == STATION]
+    global buffer
+    chosen = []
+    with open(os.path.join(root, "krnk2005.txt"), "rb", buffering=0) as f:
+        first = f.read(4096)
+        width = first.index(b"\n") + 1
+        # The line's body, before its end (CR LF or LF).
+        body = width - 2 if first[width - 2:width] == b"\r\n" else width - 1
+        f.seek(0)
+        size = BLOCK // width * width
+        if len(buffer) < size:
+            buffer = bytearray(size)
+        view = memoryview(buffer)[:size]
+        data = np.frombuffer(buffer, np.uint8, size)
+        while True:
+            n = f.readinto(view)
+            n = n // width * width
+            if n == 0:
+                break
+            lines = data[:n].reshape(-1, width)
+            if NO_TEXT and no_text(lines[:, :body]):
+                sys.exit("numpy peer: the rank file holds bytes of no text")
+            digits = lines[:, 9:12].astype(np.int32) - ord("0")
+            station = digits[:, 0] * 100 + digits[:, 1] * 10 + digits[:, 2]
+            past = np.flatnonzero(station > STATION)
+            end = past[0] if len(past) else len(lines)
+            chosen.append(lines[:end][station[:end] == STATION].copy())
+            if len(past) or n < size:
+                break
+    chosen = np.concatenate(chosen) if chosen else np.zeros((0, width), np.uint8)
     keep = chosen[(numbers(chosen[:, 1:3]) == ITEM) & (numbers(chosen[:, 14:16]) == HOUR)]
     level = np.searchsorted(-LEVELS[1:], -numbers(keep[:, 3:7])) + 1
     hpa = numbers(keep[:, 3:7])

@@ -1,6 +1,6 @@
 // The scan of a data root for the months with data (goal: 50 ms), and filling the 200-point temperature-humidity
 // table and the four-time designated-level table of a 31-day month (goal: 30 ms each).
-#include "apps/zidu/fixtures.h"
+#include "apps/zidu/fixtures/station_month_writer.h"
 #include "apps/zidu/program.h"
 #include "apps/zidu/tables/layouts.h"
 #include "apps/zidu/tables/output.h"

@@ -1,5 +1,5 @@
 // Any bytes as an upper-air definition file: the 124 items are parsed or refused, never read past the text.
-#include "apps/zidu/selection/station_month.h"
+#include "apps/zidu/readers/station_month.h"
 #include "platform/text/cp932.h"
 
 #include <cstddef>

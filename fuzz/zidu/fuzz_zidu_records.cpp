@@ -1,6 +1,6 @@
 // Any bytes as each binary file of an upper-air station-month (.ind, .spl, .mon, .tem in both layouts, .win):
 // the day-1 search and the day reads stay inside the file and end, whatever the words say.
-#include "apps/zidu/selection/station_month.h"
+#include "apps/zidu/readers/station_month.h"
 
 #include <cstddef>
 #include <cstdint>

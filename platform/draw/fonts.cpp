@@ -1,6 +1,6 @@
 #include "platform/draw/fonts.h"
 
-#include "platform/draw/utf8.h"
+#include "platform/text/utf8.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -33,7 +33,7 @@ std::string normalise(std::string_view name) {
     bool space = false;
     std::size_t i = 0;
     while (i < name.size()) {
-        char32_t c = next_code_point(name, i);
+        char32_t c = text::next_code_point(name, i);
         if (c == 0x3000)
             c = U' ';
         else if (c >= 0xFF01 && c <= 0xFF5E)
@@ -47,7 +47,7 @@ std::string normalise(std::string_view name) {
         if (space && !out.empty())
             out += ' ';
         space = false;
-        append_utf8(out, c);
+        text::append_utf8(out, c);
     }
     return out;
 }
@@ -486,7 +486,7 @@ double text_width_twips(const Font& font, std::string_view utf8) {
             sum += f.advance(b);
             continue;
         }
-        sum += f.advance(next_code_point(utf8, i));
+        sum += f.advance(text::next_code_point(utf8, i));
     }
     return sum * em;
 }
@@ -500,7 +500,7 @@ std::vector<InkBox> glyph_inks_twips(const Font& font, std::string_view utf8) {
     std::vector<InkBox> boxes;
     double pen = 0;
     for (std::size_t i = 0; i < utf8.size();) {
-        char32_t c = next_code_point(utf8, i);
+        char32_t c = text::next_code_point(utf8, i);
         if (auto ink = f.ink(c); ink && !ink->empty())
             boxes.push_back({(pen + ink->left) * em, (pen + ink->right) * em, ink->top * em, ink->bottom * em});
         pen += f.advance(c);

@@ -70,9 +70,11 @@ std::string prepare_program_folder(const ui::ProgramInfo& info, const std::strin
              !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
             fs::path rel = fs::relative(it->path(), info.files_dir);
             fs::path dest = fs::path(out) / rel;
-            if (it->is_directory())
+            // Whatever DIR holds at a name stays, a link that leads nowhere or to itself too: the test put it
+            // there.
+            if (it->is_directory(ec))
                 fs::create_directories(dest, ec);
-            else if (!fs::exists(dest))
+            else if (!fs::exists(fs::symlink_status(dest, ec)))
                 fs::copy_file(it->path(), dest, ec);
         }
     }

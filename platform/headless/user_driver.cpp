@@ -125,6 +125,10 @@ ui::Grid& UserDriver::grid(const std::string& target) const {
     auto* g = dynamic_cast<ui::Grid*>(&control(target));
     if (!g)
         throw DriverError(target + " is no grid");
+    // A grid's every read loads its window, as the program's own use does; a user never sees a window that was
+    // not loaded, and its load procedure may need what the program sets before it shows it.
+    if (!g->form().loaded())
+        throw DriverError("window " + g->form().name() + " is not on show");
     return *g;
 }
 

@@ -49,13 +49,23 @@ struct FileMark {
     bool operator==(const FileMark&) const = default;
 };
 
-// Every file below DIR by its relative path, with its size and a hash of its bytes.
+// Every file below DIR by its relative path, with its size and a hash of its bytes; a symbolic link by where it
+// points (a disc may hold one that leads nowhere or to itself), a folder that cannot be listed as it stands.
 std::map<std::string, FileMark> fingerprint(const fs::path& dir) {
     std::map<std::string, FileMark> marks;
     std::vector<char> buf(1 << 16);
-    for (const auto& e : fs::recursive_directory_iterator(dir)) {
-        std::string rel = fs::relative(e.path(), dir).string();
-        if (e.is_directory()) {
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(dir, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        const fs::directory_entry& e = *it;
+        std::string rel = e.path().lexically_relative(dir).string();
+        if (e.is_symlink(ec)) {
+            FileMark m;
+            m.hash = std::hash<std::string>{}(fs::read_symlink(e.path(), ec).string());
+            marks[rel + "@"] = m;
+            continue;
+        }
+        if (e.is_directory(ec)) {
             marks[rel + "/"] = {};
             continue;
         }
@@ -260,7 +270,7 @@ int run_monkey(MonkeyOptions o) {
     if (o.disc.empty() && run_tool({demodisc, disc.string()}, (scratch / "demodisc.log").string()) != 0)
         return fail_setup("cannot write the demo disc with " + demodisc + ": " +
                           read_text(scratch / "demodisc.log"));
-    if (!fs::is_directory(disc))
+    if (!fs::is_directory(disc, ec))
         return fail_setup("no demo disc at " + disc.string());
     auto before = fingerprint(disc);
 
@@ -297,7 +307,7 @@ int run_monkey(MonkeyOptions o) {
     // the road's other windows first showed, the start among them.
     int road_steps = 0;
     if (!o.road.empty()) {
-        if (!fs::is_regular_file(o.road))
+        if (!fs::is_regular_file(o.road, ec))
             return fail_setup("no road script at " + o.road);
         road_steps = static_cast<int>(headless::action_lines(read_text(o.road)).size());
     }

@@ -16,7 +16,7 @@
 #include "apps/vorudovu/rank_file.h"
 #include "apps/world/world_files.h"
 #include "apps/zaviderezu/rank_file.h"
-#include "apps/zidu/selection/station_month.h"
+#include "apps/zidu/readers/station_month.h"
 #include "shared/formats/sd_register_file.h"
 #include "shared/hazard/event_record.h"
 #include "shared/network/files.h"

@@ -4,7 +4,7 @@
 #include "apps/fineview/fixtures/ten_minute_writer.h"
 #include "apps/frostbook/fixtures/fsi_writer.h"
 #include "apps/frostbook/fixtures/snow_cap_writer.h"
-#include "apps/zidu/fixtures.h"
+#include "apps/zidu/fixtures/station_month_writer.h"
 #include "platform/text/cp932.h"
 #include "shared/hazard/fixtures.h"
 #include "shared/shd/fixture.h"

@@ -57,6 +57,10 @@ class AreaWindow : public platform::ui::Form {
     std::vector<AreaSeason> snow_table;
 };
 
+// Form9, the choice of the area table's rows to print. Not the shared print choice
+// (shared/windows/print_choice.h): it counts the picks only, not the sheets they take, holds its list in no
+// frame, and prints while it is still on show, closing after the print, where the shared one closes first; its
+// controls, names and captions are its own.
 class PrintChoiceWindow : public platform::ui::Form {
   public:
     PrintChoiceWindow(platform::ui::App& app, Netannual& p);

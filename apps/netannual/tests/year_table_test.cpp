@@ -4,6 +4,7 @@
 #include "apps/netannual/tests/tree.h"
 #include "platform/draw/overprint.h"
 #include "platform/draw/places.h"
+#include "platform/headless/script.h"
 #include "platform/headless/unprivileged_test.h"
 #include "shared/fixtures/bad_files.h"
 
@@ -40,6 +41,19 @@ void open_all(Driver& d, const std::string& kind, const std::string& year, int a
     choose(d, "Option1", kind, year, area);
     d.pick("FrmEdit.lstchiten", 0);
     d.click("FrmEdit.cmdstart");
+}
+
+// Before the menu's start the table's window was never loaded: a script that reads its grid is told so, and the
+// window stays unloaded (its load works from the menu's choice).
+TEST_F(YearTableTest, ItsGridReadBeforeTheWindowWasShownIsNotOnShow) {
+    Tree t;
+    t.demo();
+    platform::headless::ScriptOptions o;
+    o.program = "netannual";
+    o.dir = t.prog().string();
+    std::ostringstream out;
+    EXPECT_EQ(platform::headless::run_script("show grid Form4.MSFlexGrid1\n", t.root.str(), out, o), 2) << out.str();
+    EXPECT_NE(out.str().find("window Form4 is not on show"), std::string::npos) << out.str();
 }
 
 TEST_F(YearTableTest, NetworkTableCellsMarksTimesAndDirections) {

@@ -125,19 +125,6 @@ void AllStationWindow::build() {
     layout(yoshiki_kind, load_kind != 1);
 }
 
-void AllStationWindow::yosobetu_kyoku_output() {
-    layout(1, false);
-}
-void AllStationWindow::yosobetu_kyoku_output2() {
-    layout(2, false);
-}
-void AllStationWindow::yosobetu_kyoku_output3() {
-    layout(1, true);
-}
-void AllStationWindow::yosobetu_kyoku_output32() {
-    layout(2, true);
-}
-
 void AllStationWindow::layout(int kind, bool three) {
     State& st = p_.st;
     ui::Grid& g = MSFlexGrid1;

@@ -28,10 +28,6 @@ class AllStationWindow : public platform::ui::Form {
     platform::ui::Menu mnu_close{*this, "mnu_close"};
 
     void yosobetu_kyoku_data_read();
-    void yosobetu_kyoku_output();
-    void yosobetu_kyoku_output3();
-    void yosobetu_kyoku_output2();
-    void yosobetu_kyoku_output32();
 
     AllStationTable yosobetu_kyoku_table;
     int yoshiki_kind = 0;

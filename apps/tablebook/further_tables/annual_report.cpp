@@ -7,8 +7,6 @@
 #include "platform/text/val.h"
 #include "shared/formats/file_limit.h"
 
-#include <stdexcept>
-
 namespace tablebook::further {
 
 namespace text = platform::text;
@@ -237,61 +235,6 @@ TableLines read_table_lines(const ReportFile& f, int table, const Progress& p) {
         t.lines.push_back(l);
     }
     return t;
-}
-
-ReportLine::ReportLine(int table, int station, int number) {
-    cell(1, 2, table);
-    text(3, station < 100 ? std::string(3 - std::to_string(station).size(), '0') + std::to_string(station)
-                          : std::to_string(station));
-    cell(33, 34, number);
-}
-
-ReportLine ReportLine::end_line(int table) {
-    ReportLine l;
-    l.cell(1, 2, table);
-    l.text(3, "999");
-    return l;
-}
-
-ReportLine& ReportLine::text(int first, std::string_view utf8) {
-    if (first < 1)
-        return *this;
-    auto at = static_cast<std::size_t>(first - 1);
-    for (std::size_t i = 0; i < utf8.size() && at < chars_.size(); ++at)
-        chars_[at] = text::next_code_point(utf8, i);
-    return *this;
-}
-
-ReportLine& ReportLine::cell(int first, int last, long v) {
-    std::string digits = std::to_string(v);
-    int width = last - first + 1;
-    if (first < 1 || width < 1 || digits.size() > static_cast<std::size_t>(width))
-        throw std::out_of_range("report fixture: " + digits + " does not fit columns " + std::to_string(first) +
-                                "-" + std::to_string(last));
-    return text(first, std::string(static_cast<std::size_t>(width) - digits.size(), ' ') + digits);
-}
-
-ReportLine& ReportLine::value(int first, long v, char code) {
-    cell(first, first + 4, v);
-    return text(first + 5, std::string(1, code));
-}
-
-std::string ReportLine::line() const {
-    std::string out;
-    for (char32_t c : chars_)
-        text::append_utf8(out, c);
-    return out;
-}
-
-std::string report_file(const std::vector<ReportLine>& lines) {
-    std::string out;
-    for (const auto& l : lines)
-        out += text::utf8_to_cp932_lossy(l.line()) + "\r\n";
-    return out;
-}
-
-std::string report_fixture_path(int year) {
-    return "syp/syp" + std::to_string(year) + ".txt";
 }
 
 } // namespace tablebook::further

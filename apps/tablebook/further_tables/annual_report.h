@@ -83,24 +83,4 @@ TableLines read_table_lines(const ReportFile& f, int table, const Progress& p = 
 // The progress texts of the readers.
 std::string progress_text(int table);
 
-// Writes lines of the file for tests and the demo disc.
-class ReportLine {
-  public:
-    ReportLine(int table, int station, int number);
-    static ReportLine end_line(int table);
-    // A whole number right-aligned in columns first..last (std::out_of_range when it does not fit).
-    ReportLine& cell(int first, int last, long value);
-    // A value of five columns and its code digit at `first` and first + 5.
-    ReportLine& value(int first, long value, char code);
-    ReportLine& text(int first, std::string_view utf8);
-    std::string line() const;
-
-  private:
-    ReportLine() = default;
-    std::u32string chars_ = std::u32string(kLineLength, U' ');
-};
-// The lines in code page 932, each followed by CR LF.
-std::string report_file(const std::vector<ReportLine>& lines);
-std::string report_fixture_path(int year);
-
 } // namespace tablebook::further

@@ -1,6 +1,6 @@
 // The annual-report table file: its readers, the cells of tables 20 and 30, and their windows reached through
 // their entries as the hidden table choices would reach them.
-#include "apps/tablebook/further_tables/annual_report.h"
+#include "apps/tablebook/fixtures/report_writer.h"
 #include "apps/tablebook/further_tables/report_cells.h"
 #include "apps/tablebook/further_tables/spell_window.h"
 #include "apps/tablebook/tests/harness.h"

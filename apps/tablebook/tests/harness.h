@@ -1,8 +1,8 @@
 #pragma once
 // tablebook on the headless driver, on a program folder and a data tree that a test writes with the fixture
 // writers: statistics files of a few stations, the settings file, and readers of what the user sees.
+#include "apps/tablebook/fixtures/sa_writer.h"
 #include "apps/tablebook/program.h"
-#include "apps/tablebook/sa_record.h"
 #include "platform/draw/document.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/unprivileged_test.h"

@@ -1,6 +1,6 @@
 // The annual record reader, the station name list, the readers of the station files and the cell builders.
 #include "apps/tablebook/cells.h"
-#include "apps/tablebook/sa_record.h"
+#include "apps/tablebook/fixtures/sa_writer.h"
 #include "apps/tablebook/station_files.h"
 
 #include "platform/text/cp932.h"

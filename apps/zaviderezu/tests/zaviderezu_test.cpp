@@ -252,10 +252,11 @@ TEST_F(ZaviderezuTest, ARankFileOverTheLimitIsNamedWithItsSize) {
     EXPECT_TRUE(visible(d, "Form4.Label1"));
 }
 
-// The driver never waits for ever. Without a rank file the start finds no file, and the display
-// button says so in a box; a read of the table window, which the program never opened, loads it on the
-// driver's side, where the box its load shows could never be answered. The read fails, saying why.
-TEST_F(ZaviderezuTest, AReadThatLoadsAWindowShowingABoxFails) {
+// The driver never waits for ever. Without a rank file the start finds no file, and the display button says so
+// in a box; a read of the table window's grid, which the program never opened, would load it on the driver's
+// side, where the box its load shows could never be answered. The read fails, saying the window is not on show,
+// and leaves it unloaded.
+TEST_F(ZaviderezuTest, AGridReadOfAWindowNeverOpenedFailsAndLoadsNothing) {
     Tree t;
     fs::create_directories(t.data() / "upperair/sonde/data/rank");
     Driver d;
@@ -265,8 +266,9 @@ TEST_F(ZaviderezuTest, AReadThatLoadsAWindowShowingABoxFails) {
         d.show_grid("Form4.MSFlexGrid1");
         ADD_FAILURE() << "the read did not fail";
     } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("which nobody can answer there"), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()), "window Form4 is not on show");
     }
+    EXPECT_FALSE(d.form("Form4").loaded());
 }
 
 // The rank file under each fault of a copied disc: one that is there but cannot be read is named with its

@@ -1,7 +1,7 @@
 // Form5, the map window: station or ship, observation time and data kind; its display button reads the
 // station-month and fills the table window.
 #include "apps/zidu/program.h"
-#include "apps/zidu/selection/cell_texts.h"
+#include "apps/zidu/readers/cell_texts.h"
 #include "apps/zidu/selection/map_layout.h"
 #include "apps/zidu/selection/windows.h"
 #include "apps/zidu/tables/layouts.h"

@@ -3,7 +3,7 @@
 // window Form5 (station, observation time and data kind; its display button runs the read) and the
 // year-month change window Form8.
 #include "apps/zidu/module.h"
-#include "apps/zidu/selection/station_month.h"
+#include "apps/zidu/readers/station_month.h"
 #include "platform/ui/form.h"
 #include "platform/ui/widgets.h"
 

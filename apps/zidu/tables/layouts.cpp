@@ -1,6 +1,6 @@
 #include "apps/zidu/tables/layouts.h"
 
-#include "apps/zidu/selection/cell_texts.h"
+#include "apps/zidu/readers/cell_texts.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
 #include "platform/ui/grid.h"

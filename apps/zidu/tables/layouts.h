@@ -1,7 +1,7 @@
 #pragma once
 // The grid layouts of the five kinds, filled from what a read gathered. A layout runs only once the read has
 // found every file whole, so a failed read never leaves a half-filled table.
-#include "apps/zidu/selection/station_month.h"
+#include "apps/zidu/readers/station_month.h"
 
 #include <string>
 #include <vector>

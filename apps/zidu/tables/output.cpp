@@ -1,7 +1,7 @@
 // The table window's copies: the whole grid and a chosen range to the clipboard or a CSV file, and the ten
 // commands that open a new, empty table window of one kind.
 #include "apps/zidu/program.h"
-#include "apps/zidu/selection/cell_texts.h"
+#include "apps/zidu/readers/cell_texts.h"
 #include "apps/zidu/tables/layouts.h"
 #include "apps/zidu/tables/output.h"
 

@@ -1,7 +1,7 @@
 // The table window's prints: the full print of each kind on its page plan, and the print of a chosen range.
 // Every text comes from the window's caption and its grid's cells; nothing is drawn but text.
 #include "apps/zidu/program.h"
-#include "apps/zidu/selection/cell_texts.h"
+#include "apps/zidu/readers/cell_texts.h"
 #include "apps/zidu/tables/output.h"
 
 #include "platform/text/strings.h"

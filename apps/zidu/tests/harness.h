@@ -1,6 +1,6 @@
 #pragma once
 // zidu on the headless driver over a small upper-air tree that the test writes with the fixture writers.
-#include "apps/zidu/fixtures.h"
+#include "apps/zidu/fixtures/station_month_writer.h"
 #include "apps/zidu/program.h"
 #include "platform/headless/driver.h"
 #include "shared/fixtures/fixture_tree.h"

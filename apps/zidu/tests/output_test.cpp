@@ -5,7 +5,7 @@
 #include "platform/files/error.h"
 #include "apps/zidu/tests/harness.h"
 
-#include "apps/zidu/selection/cell_texts.h"
+#include "apps/zidu/readers/cell_texts.h"
 #include "platform/files/io.h"
 #include "platform/headless/unprivileged_test.h"
 #include "platform/text/cp932.h"

@@ -1,6 +1,6 @@
 // The station-month files: names, the definition file, the bounded record searches and the layouts.
-#include "apps/zidu/fixtures.h"
-#include "apps/zidu/selection/station_month.h"
+#include "apps/zidu/fixtures/station_month_writer.h"
+#include "apps/zidu/readers/station_month.h"
 #include "platform/text/cp932.h"
 #include "shared/fixtures/fixture_tree.h"
 

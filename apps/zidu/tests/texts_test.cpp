@@ -1,6 +1,6 @@
 // The cell texts of the upper-air tables: every blank counts, because the copy, the CSV save and the prints
 // take the cells as they stand.
-#include "apps/zidu/selection/cell_texts.h"
+#include "apps/zidu/readers/cell_texts.h"
 
 #include <gtest/gtest.h>
 

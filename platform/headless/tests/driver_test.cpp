@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -241,6 +243,42 @@ TEST(Script, ReportsFailedExpectationWithLineNumberAndExitCodes) {
     EXPECT_EQ(platform::headless::run_script("start nosuch\n", "/tmp", out2), 2);
     std::ostringstream out3;
     EXPECT_EQ(platform::headless::run_script("start sample\nclick frmmain.cmdstop\n", "/tmp", out3), 2);
+}
+
+TEST(Script, AGridOfAWindowNotYetLoadedIsNotOnShowAndStaysUnloaded) {
+    register_sample();
+    std::ostringstream out;
+    int rc = platform::headless::run_script("start sample\nshow grid frmtable.MSFlexGrid1\nexpect unloaded frmtable\n",
+                                            "/tmp", out);
+    EXPECT_EQ(rc, 2) << out.str();
+    EXPECT_NE(out.str().find("line 2: show grid frmtable.MSFlexGrid1\n  window frmtable is not on show"),
+              std::string::npos)
+        << out.str();
+    Driver d;
+    d.start("sample");
+    EXPECT_THROW(d.grid("frmtable.MSFlexGrid1"), DriverError);
+    EXPECT_FALSE(d.form("frmtable").loaded());
+}
+
+// A folder given to the run keeps what it holds at a shipped file's name, a link that leads to itself too: the
+// program starts and meets it.
+TEST(DriverFolder, AShippedFilesNameHeldByALinkLoopInTheFolderIsLeftAndTheProgramStarts) {
+    namespace fs = std::filesystem;
+    register_sample();
+    std::string tmpl = (fs::temp_directory_path() / "driver-loop-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(tmpl.data()));
+    const fs::path dir = tmpl;
+    fs::create_symlink("readme.txt", dir / "readme.txt");
+    {
+        Driver d;
+        platform::headless::DriverOptions o;
+        o.dir = dir.string();
+        d.start("sample", o);
+        EXPECT_EQ(d.control("frmmain.lblmsg").state().caption, "ようこそ");
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "readme.txt"));
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
 
 TEST(Script, ItemsAreExpectedAllOfThemInOrder) {

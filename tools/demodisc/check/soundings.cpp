@@ -7,7 +7,7 @@
 // slot, a clock start before the hour and ends after it at a balloon's rate of ascent, the present weather
 // within its code (the low cloud of bad weather only with precipitation, precipitation only from a clouded
 // sky, rain and snow only at a surface temperature they fall at), and one radiosonde a month.
-#include "apps/zidu/selection/station_month.h"
+#include "apps/zidu/readers/station_month.h"
 #include "tools/demodisc/check/report.h"
 #include "tools/demodisc/check/station_months.h"
 #include "tools/demodisc/climate.h"

@@ -1,7 +1,7 @@
 #pragma once
 // zidu's station-months as the rules of the upper air walk them: each definition file under upperair read,
 // with the month it is of and the paths of the station-month's five data files beside it.
-#include "apps/zidu/selection/station_month.h"
+#include "apps/zidu/readers/station_month.h"
 #include "tools/demodisc/check/report.h"
 #include "tools/demodisc/climate.h"
 

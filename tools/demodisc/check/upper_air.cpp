@@ -17,7 +17,7 @@
 #include "apps/aloftnorms/station_index.h"
 #include "apps/profilograph/day_files.h"
 #include "apps/zaviderezu/rank_file.h"
-#include "apps/zidu/selection/station_month.h"
+#include "apps/zidu/readers/station_month.h"
 #include "shared/normals/normals_record.h"
 #include "tools/demodisc/check/report.h"
 #include "tools/demodisc/check/station_months.h"

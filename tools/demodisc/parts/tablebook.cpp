@@ -2,8 +2,8 @@
 // 10-day/monthly file), and of 1985 for a few stations in the older coding of the marks, all from the days of
 // the disc's one climate; the annual report's further tables from the same months; and tablebook's settings
 // file in the installed suite, pointing at the disc.
-#include "apps/tablebook/further_tables/annual_report.h"
-#include "apps/tablebook/sa_record.h"
+#include "apps/tablebook/fixtures/report_writer.h"
+#include "apps/tablebook/fixtures/sa_writer.h"
 #include "shared/map/station_map_layout.h"
 #include "shared/s10dm/fixture.h"
 #include "tools/demodisc/climate.h"

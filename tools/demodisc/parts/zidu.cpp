@@ -3,7 +3,7 @@
 // (by the station's latitude and the season); soundings at 09h and 21h only (03h and 15h empty), a few missed
 // soundings, and the 0.1 m/s wind instrument (code 31) on even days. Also zidu's settings file in the
 // installed suite, pointing at the disc.
-#include "apps/zidu/fixtures.h"
+#include "apps/zidu/fixtures/station_month_writer.h"
 #include "tools/demodisc/climate.h"
 #include "tools/demodisc/demodisc.h"
 

@@ -1,4 +1,4 @@
-#include "apps/zidu/selection/station_month.h"
+#include "apps/zidu/readers/station_month.h"
 
 #include "platform/files/binary.h"
 #include "platform/files/operations.h"

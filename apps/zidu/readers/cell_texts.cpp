@@ -1,4 +1,4 @@
-#include "apps/zidu/selection/cell_texts.h"
+#include "apps/zidu/readers/cell_texts.h"
 
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
