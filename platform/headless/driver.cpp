@@ -362,6 +362,54 @@ void Driver::click_then_at_once(const std::string& target, const std::string& th
     act([&c] { c.user_click(); });
 }
 
+void Driver::click_as_box_comes(const std::string& target) {
+    check_running();
+    if (box_click_)
+        throw DriverError("a click on " + *box_click_ + " waits already for a box");
+    ui::Control& then = control(target);
+    auto error = std::make_shared<std::string>();
+    std::function<void()> click = [&then, target, error] {
+        const auto& s = then.state();
+        if (!then.form().visible() || !s.visible || !s.enabled) {
+            *error = "cannot click " + target + " while the work runs: it is hidden or disabled";
+            return;
+        }
+        then.user_click();
+    };
+    // Held by the box from its coming: the work's first yield after it has the click.
+    backend_.set_box_action([this, click] { backend_.set_yield_action(click); });
+    box_click_ = target;
+    box_click_error_ = error;
+}
+
+bool Driver::box_click_settled() {
+    if (!box_click_)
+        return true;
+    const std::string target = *box_click_;
+    if (backend_.box_action_pending()) {
+        backend_.set_box_action(nullptr);
+        box_click_.reset();
+        throw DriverError("no box or dialog came up during the step, so " + target +
+                          " could not be clicked as it came");
+    }
+    if (backend_.yield_action_pending()) {
+        if (!ended() && backend_.box())
+            return false;
+        // The work went on to its end without another yield: the click reaches the program at rest, where
+        // its window still stands.
+        backend_.set_yield_action(nullptr);
+        box_click_.reset();
+        ui::Form* f = ended() ? nullptr : app_->find_form(target.substr(0, target.find('.')));
+        if (f && f->loaded() && f->visible())
+            click(target);
+        return true;
+    }
+    box_click_.reset();
+    if (!box_click_error_->empty())
+        throw DriverError(*box_click_error_);
+    return true;
+}
+
 void Driver::answer_then(const std::string& button, const std::string& then_target) {
     check_running();
     box_of(Box::MsgBox, "message box");

@@ -58,6 +58,65 @@ void DesktopDriver::answer_then(const std::string& button, const std::string& th
     settle_then();
 }
 
+void DesktopDriver::click_as_box_comes(const std::string& target) {
+    if (box_click_ || armed_then_)
+        throw DriverError("a click waits already for the work");
+    gui([&] {
+        check_running();
+        control(target);
+    });
+    auto state = std::make_shared<ThenState>();
+    armed_then_ = state;
+    box_click_ = target;
+    // As the box is about to be shown: the aim at the control, the press and release sent by this thread
+    // (its settling sends them), and a round trip of the program's own connection that takes them in, so
+    // that they reach the program before the box is on the screen, as a person's click a moment before it.
+    gui([this, state, target] {
+        backend_->windows().before_dialog = [this, state, target] {
+            {
+                std::unique_lock<std::mutex> lock(state->m);
+                try {
+                    ui::Control& c = control(target);
+                    check_can_act(c, target);
+                    state->aim = aim_at_control(c, target);
+                } catch (const DriverError& e) {
+                    state->error = e.what();
+                }
+                state->fired = true;
+                state->cv.wait_for(lock, kDeliveryTimeout, [&] { return state->sent; });
+            }
+            auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+            if (xcb_connection_t* c = x11 ? x11->connection() : nullptr)
+                std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        };
+    });
+}
+
+bool DesktopDriver::box_click_settled() {
+    if (!box_click_)
+        return true;
+    const std::string target = *box_click_;
+    auto state = armed_then_;
+    box_click_.reset();
+    armed_then_.reset();
+    bool fired = false;
+    std::string error;
+    if (state) {
+        std::lock_guard<std::mutex> lock(state->m);
+        fired = state->fired;
+        error = state->error;
+    }
+    if (!fired) {
+        gui([&] { backend_->windows().before_dialog = nullptr; });
+        throw DriverError("no box or dialog came up during the step, so " + target +
+                          " could not be clicked as it came");
+    }
+    if (!error.empty())
+        throw DriverError("as the box came: " + error);
+    // The backend holds the click until the box has gone and hands it to the work at its next yield.
+    return true;
+}
+
 void DesktopDriver::wait(long ms) {
     long target = 0;
     gui([&] {

@@ -135,6 +135,8 @@ class DesktopDriver final : public DesktopInput {
     void click_then(const std::string& target, const std::string& then_target) override;
     void click_then_at_once(const std::string& target, const std::string& then_target) override;
     void answer_then(const std::string& button, const std::string& then_target) override;
+    void click_as_box_comes(const std::string& target) override;
+    bool box_click_settled() override;
     void wait(long ms) override;
     void expect_idle() override;
 
@@ -287,6 +289,7 @@ class DesktopDriver final : public DesktopInput {
     std::vector<std::size_t> unanswered_; // the boxes on show, in messages_, the latest last
     std::string on_show_ = "nothing yet";
     std::shared_ptr<ThenState> armed_then_;
+    std::optional<std::string> box_click_; // the control a click waits for the next box to click
     mutable Box box_;
 };
 
