@@ -236,6 +236,11 @@ class DesktopDriver final : public DesktopInput {
 
     // --- the clock: the script's time, rest, and a click while the work runs (desktop_clock.cpp) ---
     void arm_then(const std::string& then_target, bool at_once = false);
+    struct ThenState;
+    void aim_and_wait(ThenState& state, const std::string& target);
+    static void take_in_sent_input();
+    // The click armed for the work, taken off: whether it was made and why it could not be.
+    std::shared_ptr<ThenState> take_armed_then(bool& fired, std::string& error);
     void send_then_if_due();
     void settle_then();
 
