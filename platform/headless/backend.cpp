@@ -95,6 +95,16 @@ void HeadlessBackend::set_yield_action(std::function<void()> action) {
     yield_action_ = std::move(action);
 }
 
+void HeadlessBackend::set_box_action(std::function<void()> action) {
+    std::lock_guard lock(m_);
+    box_action_ = std::move(action);
+}
+
+bool HeadlessBackend::box_action_pending() const {
+    std::lock_guard lock(m_);
+    return static_cast<bool>(box_action_);
+}
+
 bool HeadlessBackend::yield_action_pending() const {
     std::lock_guard lock(m_);
     return static_cast<bool>(yield_action_);
@@ -144,6 +154,15 @@ void HeadlessBackend::wait_for_box(Box& b) {
             "reading a window that the program had not opened loaded it on the driver's side, "
             "and its load showed " +
             box_text(b) + ", which nobody can answer there; read only windows the program opened");
+    if (b.kind != Box::Popup) {
+        std::function<void()> a;
+        {
+            std::lock_guard lock(m_);
+            std::swap(a, box_action_);
+        }
+        if (a)
+            a();
+    }
     Box* prev = box_;
     box_ = &b;
     struct Restore {

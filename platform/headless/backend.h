@@ -99,6 +99,10 @@ class HeadlessBackend : public ui::Backend {
     // Hands an action to run at the program's next yield to pending events (a click while long work runs).
     void set_yield_action(std::function<void()> action);
     bool yield_action_pending() const;
+    // Hands an action to run once on the program's thread as its next box or dialog comes up (before the
+    // driver sees it on show).
+    void set_box_action(std::function<void()> action);
+    bool box_action_pending() const;
     void wait_idle();
     void mark_finished();
     bool finished() const;
@@ -135,6 +139,7 @@ class HeadlessBackend : public ui::Backend {
     std::condition_variable cv_;
     std::deque<std::function<void()>> queue_;
     std::function<void()> yield_action_;
+    std::function<void()> box_action_;
     bool idle_ = false, finished_ = false;
 
     Box* box_ = nullptr;

@@ -364,6 +364,54 @@ void Driver::click_then_at_once(const std::string& target, const std::string& th
     act([&c] { c.user_click(); });
 }
 
+void Driver::click_as_box_comes(const std::string& target) {
+    check_running();
+    if (box_click_)
+        throw DriverError("a click on " + *box_click_ + " waits already for a box");
+    ui::Control& then = control(target);
+    auto error = std::make_shared<std::string>();
+    std::function<void()> click = [&then, target, error] {
+        const auto& s = then.state();
+        if (!then.form().visible() || !s.visible || !s.enabled) {
+            *error = "cannot click " + target + " while the work runs: it is hidden or disabled";
+            return;
+        }
+        then.user_click();
+    };
+    // Held by the box from its coming: the work's first yield after it has the click.
+    backend_.set_box_action([this, click] { backend_.set_yield_action(click); });
+    box_click_ = target;
+    box_click_error_ = error;
+}
+
+bool Driver::box_click_settled() {
+    if (!box_click_)
+        return true;
+    const std::string target = *box_click_;
+    if (backend_.box_action_pending()) {
+        backend_.set_box_action(nullptr);
+        box_click_.reset();
+        throw DriverError("no box or dialog came up during the step, so " + target +
+                          " could not be clicked as it came");
+    }
+    if (backend_.yield_action_pending()) {
+        if (!ended() && backend_.box())
+            return false;
+        // The work went on to its end without another yield: the click reaches the program at rest, where
+        // its window still stands.
+        backend_.set_yield_action(nullptr);
+        box_click_.reset();
+        ui::Form* f = ended() ? nullptr : app_->find_form(target.substr(0, target.find('.')));
+        if (f && f->loaded() && f->visible())
+            click(target);
+        return true;
+    }
+    box_click_.reset();
+    if (!box_click_error_->empty())
+        throw DriverError(*box_click_error_);
+    return true;
+}
+
 void Driver::answer_then(const std::string& button, const std::string& then_target) {
     check_running();
     box_of(Box::MsgBox, "message box");
@@ -384,8 +432,6 @@ namespace {
 // The desktop grid's border and scroll bars, in pixels: how far a headless grid scrolls follows from them, in
 // the twips of its window's display scale (a window shown scaled down has thicker bars in its own twips).
 constexpr double kGridBorder = 1, kScrollBar = 14;
-// The desktop list's frame and the margins its view sets around a row with a check box, in pixels.
-constexpr int kListFrame = 1, kCheckRowMargins = 2, kCheckBox = 12;
 
 ui::Grid::ScrollRange range_of(const ui::Grid& g) {
     double tpp = ui::kTwipsPerPixel / g.form().display_scale();
@@ -414,23 +460,10 @@ void bring_into_view(ui::Grid& g, int r, int c) {
     g.user_scroll_to(top, left);
 }
 
-// The whole rows a list shows as the desktop's list sets them: one em of its face apart, as the old lists set
-// them (a row with a check box as high as the box with its margins), inside its frame, in the pixels of its
-// window's display scale.
-int list_rows_on_show(const ui::Control& c) {
-    const auto& s = c.state();
-    const double scale = c.form().display_scale();
-    const int height = static_cast<int>(std::lround(s.height * scale / ui::kTwipsPerPixel));
-    int row = std::max(1, static_cast<int>(std::lround(s.font.size * scale * 96 / 72)));
-    if (c.kind() == ui::Kind::ListBox && s.style == 1)
-        row = std::max(row, kCheckBox) + kCheckRowMargins;
-    return std::max(1, (height - 2 * kListFrame) / row);
-}
-
 } // namespace
 
 std::string Driver::item_cut(const ui::Control& c, int index) const {
-    const int top = c.state().top_index, rows = list_rows_on_show(c);
+    const int top = c.state().top_index, rows = ui::list_rows_on_show(c);
     if (index < top || index >= top + rows)
         return "not among the rows on show (" + std::to_string(top) + " to " +
                std::to_string(top + rows - 1) + ")";
@@ -538,7 +571,7 @@ void Driver::key(const std::string& target, const std::string& k) {
         else if (list && (code == 36 || code == 35))
             to = code == 36 ? 0 : count - 1;
         else if (list && (code == 33 || code == 34))
-            to = std::max(at, 0) + (code == 34 ? 1 : -1) * std::max(1, list_rows_on_show(c) - 1);
+            to = std::max(at, 0) + (code == 34 ? 1 : -1) * std::max(1, ui::list_rows_on_show(c) - 1);
         to = std::clamp(to, 0, count - 1);
         if (count > 0 && (code == 38 || code == 40 || (list && code >= 33 && code <= 36)) && to != at)
             act([&c, to] { c.user_pick(to, false); });
@@ -614,7 +647,7 @@ void Driver::wheel(const std::string& target, int notches, int row, int col) {
             c.user_scroll(c.state().value + rows * c.state().small_change);
         } else if (c.kind() != ui::Kind::TextBox) {
             int count = static_cast<int>(c.state().items.size());
-            int last = std::max(0, count - list_rows_on_show(c));
+            int last = std::max(0, count - ui::list_rows_on_show(c));
             c.top_index(std::clamp(c.state().top_index + rows, 0, last));
         }
     });
@@ -633,7 +666,7 @@ void Driver::scroll(const std::string& target, const std::string& how, int times
                             : sr.last_top_row > std::min(g.fixed_rows(), g.rows() - 1);
     } else if (c.kind() != ui::Kind::TextBox && c.kind() != ui::Kind::HScrollBar &&
                c.kind() != ui::Kind::VScrollBar) {
-        bar = !step.sideways && static_cast<int>(c.state().items.size()) > list_rows_on_show(c);
+        bar = !step.sideways && static_cast<int>(c.state().items.size()) > ui::list_rows_on_show(c);
     }
     if (!bar)
         throw DriverError(target + " shows no " + (step.sideways ? "horizontal" : "vertical") +
@@ -656,7 +689,7 @@ void Driver::scroll(const std::string& target, const std::string& how, int times
                 c.user_scroll(s.value + step.rows * (step.page ? s.large_change : s.small_change));
             } else if (c.kind() != ui::Kind::TextBox) {
                 int count = static_cast<int>(c.state().items.size());
-                int on_show = list_rows_on_show(c);
+                int on_show = ui::list_rows_on_show(c);
                 int last = std::max(0, count - on_show);
                 c.top_index(std::clamp(c.state().top_index + step.rows * (step.page ? on_show : 1), 0, last));
             }

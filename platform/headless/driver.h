@@ -57,6 +57,13 @@ class UserDriver {
     virtual void click_then_at_once(const std::string& target, const std::string& then_target) = 0;
     // Answers the message box on show, and clicks THEN_TARGET at the work's first yield after it.
     virtual void answer_then(const std::string& button, const std::string& then_target) = 0;
+    // Clicks TARGET as the next box or dialog of the work that the next step starts comes up, before it is
+    // on the screen (a person pressing a stop button a moment before a box shows): the box holds the click
+    // until the script has answered it, and the work has it at its next yield (or the program at rest).
+    // box_click_settled() after each step: false while the click is still held by a box on show; it fails
+    // when the step showed no box.
+    virtual void click_as_box_comes(const std::string& target) = 0;
+    virtual bool box_click_settled() = 0;
     virtual void dblclick(const std::string& target) = 0;
     virtual void pick(const std::string& target, const std::string& item) = 0;
     virtual void pick(const std::string& target, int index) = 0;
@@ -232,6 +239,8 @@ class Driver final : public UserDriver {
     void click_then(const std::string& target, const std::string& then_target) override;
     void click_then_at_once(const std::string& target, const std::string& then_target) override;
     void answer_then(const std::string& button, const std::string& then_target) override;
+    void click_as_box_comes(const std::string& target) override;
+    bool box_click_settled() override;
     void dblclick(const std::string& target) override;
     void pick(const std::string& target, const std::string& item) override;
     void pick(const std::string& target, int index) override;
@@ -297,6 +306,9 @@ class Driver final : public UserDriver {
         std::shared_ptr<bool> first_passed;
     };
     std::optional<Armed> armed_;
+    // A click armed for the next box, and why it could not be made.
+    std::optional<std::string> box_click_;
+    std::shared_ptr<std::string> box_click_error_;
 };
 
 // Lays out a program's own folder for a run: DIR made (or a fresh temporary folder when empty, `temporary`

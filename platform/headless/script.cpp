@@ -95,6 +95,14 @@ class Runner {
         : base_(std::move(base)), out_(out), options_(options) {}
 
     void line(const std::vector<Token>& t) {
+        // A click armed for a box: settled after each step that follows, until a box has had it.
+        const bool armed = box_click_armed_;
+        line_body(t);
+        if (armed && box_click_armed_ && d().box_click_settled())
+            box_click_armed_ = false;
+    }
+
+    void line_body(const std::vector<Token>& t) {
         pos_ = 0;
         toks_ = &t;
         std::string verb = word();
@@ -129,8 +137,17 @@ class Runner {
         } else if (verb == "click") {
             std::string a = word();
             if (more()) {
-                if (word() != "then")
-                    throw ScriptError{2, "expected 'then'"};
+                std::string w = word();
+                if (w == "as") {
+                    if (!more() || word() != "a" || !more() || word() != "box" || !more() || word() != "comes" ||
+                        more())
+                        throw ScriptError{2, "expected 'as a box comes'"};
+                    d().click_as_box_comes(a);
+                    box_click_armed_ = true;
+                    return;
+                }
+                if (w != "then")
+                    throw ScriptError{2, "expected 'then' or 'as a box comes'"};
                 std::string b = word();
                 if (more()) {
                     if (word() != "at" || !more() || word() != "once")
@@ -614,6 +631,7 @@ class Runner {
     std::vector<std::string> outside_;
     const std::vector<Token>* toks_ = nullptr;
     std::size_t pos_ = 0;
+    bool box_click_armed_ = false;
 };
 
 } // namespace

@@ -58,6 +58,46 @@ void DesktopDriver::answer_then(const std::string& button, const std::string& th
     settle_then();
 }
 
+void DesktopDriver::click_as_box_comes(const std::string& target) {
+    if (box_click_ || armed_then_)
+        throw DriverError("a click waits already for the work");
+    gui([&] {
+        check_running();
+        control(target);
+    });
+    auto state = std::make_shared<ThenState>();
+    armed_then_ = state;
+    box_click_ = target;
+    // As the box is about to be shown: the aim at the control, the press and release sent by this thread
+    // (its settling sends them), and a round trip of the program's own connection that takes them in, so
+    // that they reach the program before the box is on the screen, as a person's click a moment before it.
+    gui([this, state, target] {
+        backend_->windows().before_dialog = [this, state, target] {
+            aim_and_wait(*state, target);
+            take_in_sent_input();
+        };
+    });
+}
+
+bool DesktopDriver::box_click_settled() {
+    if (!box_click_)
+        return true;
+    const std::string target = *box_click_;
+    box_click_.reset();
+    bool fired = false;
+    std::string error;
+    take_armed_then(fired, error);
+    if (!fired) {
+        gui([&] { backend_->windows().before_dialog = nullptr; });
+        throw DriverError("no box or dialog came up during the step, so " + target +
+                          " could not be clicked as it came");
+    }
+    if (!error.empty())
+        throw DriverError("as the box came: " + error);
+    // The backend holds the click until the box has gone and hands it to the work at its next yield.
+    return true;
+}
+
 void DesktopDriver::wait(long ms) {
     long target = 0;
     gui([&] {
@@ -91,6 +131,28 @@ void DesktopDriver::expect_idle() {
     }
 }
 
+// On the program's thread: the aim at the control, then a wait, under the state's lock, until this driver's
+// thread has sent the press.
+void DesktopDriver::aim_and_wait(ThenState& state, const std::string& target) {
+    std::unique_lock<std::mutex> lock(state.m);
+    try {
+        ui::Control& c = control(target);
+        check_can_act(c, target);
+        state.aim = aim_at_control(c, target);
+    } catch (const DriverError& e) {
+        state.error = e.what();
+    }
+    state.fired = true;
+    state.cv.wait_for(lock, kDeliveryTimeout, [&] { return state.sent; });
+}
+
+// A round trip of the program's own connection: what the server has queued for it before is taken in.
+void DesktopDriver::take_in_sent_input() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* c = x11 ? x11->connection() : nullptr)
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
 // The program's first yield during the work stops the work there until this thread has sent the press
 // (the program's thread sends no input of its own), then lets the work see it. The control is looked for
 // there, as the work has left the window: a stop button may show only while the work runs.
@@ -99,18 +161,7 @@ void DesktopDriver::arm_then(const std::string& then_target, bool at_once) {
     auto state = armed_then_;
     // At the work's yield: the aim at the control, then a wait, under the state's lock, until the press is
     // sent.
-    auto aim_and_wait = [this, state, then_target] {
-        std::unique_lock<std::mutex> lock(state->m);
-        try {
-            ui::Control& c = control(then_target);
-            check_can_act(c, then_target);
-            state->aim = aim_at_control(c, then_target);
-        } catch (const DriverError& e) {
-            state->error = e.what();
-        }
-        state->fired = true;
-        state->cv.wait_for(lock, kDeliveryTimeout, [&] { return state->sent; });
-    };
+    auto aim_and_wait = [this, state, then_target] { this->aim_and_wait(*state, then_target); };
     if (at_once) {
         // As a person's click at once after the first: sent when the work has had its first yield and goes
         // on, and left for the work to find. A round trip of the program's own connection behind it takes it
@@ -118,9 +169,7 @@ void DesktopDriver::arm_then(const std::string& then_target, bool at_once) {
         gui([this, aim_and_wait] {
             backend_->after_yield = [aim_and_wait] {
                 aim_and_wait();
-                auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-                if (xcb_connection_t* c = x11 ? x11->connection() : nullptr)
-                    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+                take_in_sent_input();
             };
         });
         return;
@@ -157,17 +206,22 @@ void DesktopDriver::send_then_if_due() {
     state->cv.notify_all();
 }
 
-void DesktopDriver::settle_then() {
-    settle();
+std::shared_ptr<DesktopDriver::ThenState> DesktopDriver::take_armed_then(bool& fired, std::string& error) {
     auto state = armed_then_;
     armed_then_.reset();
-    bool fired = false;
-    std::string error;
     if (state) {
         std::lock_guard<std::mutex> lock(state->m);
         fired = state->fired;
         error = state->error;
     }
+    return state;
+}
+
+void DesktopDriver::settle_then() {
+    settle();
+    bool fired = false;
+    std::string error;
+    auto state = take_armed_then(fired, error);
     if (!error.empty())
         throw DriverError("at the work's first yield: " + error);
     bool box_waits = false;

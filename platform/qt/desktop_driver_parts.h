@@ -135,6 +135,8 @@ class DesktopDriver final : public DesktopInput {
     void click_then(const std::string& target, const std::string& then_target) override;
     void click_then_at_once(const std::string& target, const std::string& then_target) override;
     void answer_then(const std::string& button, const std::string& then_target) override;
+    void click_as_box_comes(const std::string& target) override;
+    bool box_click_settled() override;
     void wait(long ms) override;
     void expect_idle() override;
 
@@ -234,6 +236,11 @@ class DesktopDriver final : public DesktopInput {
 
     // --- the clock: the script's time, rest, and a click while the work runs (desktop_clock.cpp) ---
     void arm_then(const std::string& then_target, bool at_once = false);
+    struct ThenState;
+    void aim_and_wait(ThenState& state, const std::string& target);
+    static void take_in_sent_input();
+    // The click armed for the work, taken off: whether it was made and why it could not be.
+    std::shared_ptr<ThenState> take_armed_then(bool& fired, std::string& error);
     void send_then_if_due();
     void settle_then();
 
@@ -287,6 +294,7 @@ class DesktopDriver final : public DesktopInput {
     std::vector<std::size_t> unanswered_; // the boxes on show, in messages_, the latest last
     std::string on_show_ = "nothing yet";
     std::shared_ptr<ThenState> armed_then_;
+    std::optional<std::string> box_click_; // the control a click waits for the next box to click
     mutable Box box_;
 };
 

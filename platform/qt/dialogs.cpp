@@ -97,6 +97,12 @@ class TitledBox : public QMessageBox {
 
 int run_dialog(WindowSet& set, QDialog& d, WindowSet::BoxOnShow what) {
     set.hold_pending_clicks();
+    set.dialog_coming(&d);
+    if (set.before_dialog) {
+        auto f = std::move(set.before_dialog);
+        set.before_dialog = nullptr;
+        f();
+    }
     set.sync_all();
     set.push_modal(&d);
     what.dialog = &d;
@@ -106,6 +112,7 @@ int run_dialog(WindowSet& set, QDialog& d, WindowSet::BoxOnShow what) {
         ~Leave() { set.boxes_on_show.pop_back(); }
     } leave{set};
     int r = d.exec();
+    set.dialog_coming(nullptr);
     set.pop_modal(&d);
     return r;
 }

@@ -3,6 +3,7 @@
 #include "platform/qt/form_view.h"
 #include "platform/qt/window_frame.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -14,8 +15,12 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace platform::qt {
 
@@ -43,6 +48,63 @@ class InputFilter : public QObject {
     WindowSet& set_;
 };
 
+// The presses and releases the X server sends while a dialog of the work's is on its way to the screen. Qt
+// blocks the program's other windows as soon as it shows the dialog, and drops their input before any of the
+// program's filters sees it; but until the dialog is on the screen, the person sees the window under the
+// pointer and means it. Those clicks are taken here, before Qt, and held as the ones made before the dialog.
+class EarlyClicks : public QAbstractNativeEventFilter {
+  public:
+    explicit EarlyClicks(WindowSet& set) : set_(set) {
+        auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        if (xcb_connection_t* c = x11 ? x11->connection() : nullptr) {
+            static const char name[] = "XInputExtension";
+            if (xcb_query_extension_reply_t* r =
+                    xcb_query_extension_reply(c, xcb_query_extension(c, sizeof name - 1, name), nullptr)) {
+                if (r->present)
+                    xi_opcode_ = r->major_opcode;
+                std::free(r);
+            }
+        }
+    }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t" || !set_.dialog_coming())
+            return false;
+        auto* e = static_cast<xcb_generic_event_t*>(message);
+        const int kind = e->response_type & 0x7f;
+        if (kind == XCB_BUTTON_PRESS || kind == XCB_BUTTON_RELEASE) {
+            auto* b = static_cast<xcb_button_press_event_t*>(message);
+            return set_.hold_early_click(b->event, kind == XCB_BUTTON_PRESS, b->detail, b->event_x, b->event_y,
+                                         b->root_x, b->root_y, b->state);
+        }
+        if (kind != XCB_GE_GENERIC || xi_opcode_ < 0)
+            return false;
+        // XInput 2's device events, as xcb lays them out (the full sequence number after the first 32 bytes).
+        struct DeviceEvent {
+            std::uint8_t response_type, extension;
+            std::uint16_t sequence;
+            std::uint32_t length;
+            std::uint16_t event_type, deviceid;
+            std::uint32_t time, detail, root, event, child, full_sequence;
+            std::int32_t root_x, root_y, event_x, event_y;
+            std::uint16_t buttons_len, valuators_len, sourceid, pad;
+            std::uint32_t flags, mods_base, mods_latched, mods_locked, mods_effective;
+        };
+        DeviceEvent d;
+        std::memcpy(&d, message, sizeof d);
+        constexpr int kPress = 4, kRelease = 5, kEmulated = 1 << 16;
+        if (d.extension != xi_opcode_ || (d.event_type != kPress && d.event_type != kRelease) ||
+            (d.flags & kEmulated))
+            return false;
+        return set_.hold_early_click(d.event, d.event_type == kPress, static_cast<int>(d.detail),
+                                     d.event_x / 65536.0, d.event_y / 65536.0, d.root_x / 65536.0,
+                                     d.root_y / 65536.0, d.mods_effective);
+    }
+
+  private:
+    WindowSet& set_;
+    int xi_opcode_ = -1;
+};
+
 } // namespace
 
 WindowSet::WindowSet(bool interactive)
@@ -58,12 +120,18 @@ WindowSet::WindowSet(bool interactive)
     if (interactive_ && QCoreApplication::instance()) {
         input_filter_ = std::make_unique<InputFilter>(*this);
         QCoreApplication::instance()->installEventFilter(input_filter_.get());
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            early_clicks_ = std::make_unique<EarlyClicks>(*this);
+            QCoreApplication::instance()->installNativeEventFilter(early_clicks_.get());
+        }
     }
 }
 
 WindowSet::~WindowSet() {
     if (input_filter_ && QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(input_filter_.get());
+    if (early_clicks_ && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(early_clicks_.get());
 }
 
 void raise_window(QWidget* top) {
@@ -132,6 +200,8 @@ void WindowSet::request_active(QWidget* top) {
 }
 
 void WindowSet::window_exposed(QWindow* window) {
+    if (coming_ && coming_->windowHandle() == window && window->isExposed())
+        coming_.clear();
     if (!awaiting_screen_ || !requested_ || requested_->windowHandle() != window || !window->isExposed())
         return;
     awaiting_screen_ = false;
@@ -234,6 +304,42 @@ void give_click(QWindow& window, const QMouseEvent& e) {
     QCoreApplication::sendEvent(target, &given);
 }
 } // namespace
+
+void WindowSet::dialog_coming(QWidget* dialog) {
+    coming_ = interactive_ ? dialog : nullptr;
+}
+
+bool WindowSet::dialog_coming() const {
+    return !coming_.isNull();
+}
+
+bool WindowSet::hold_early_click(std::uint32_t xwindow, bool press, int button, double x, double y,
+                                 double root_x, double root_y, std::uint32_t mods) {
+    if (button != 1 && button != 2 && button != 3)
+        return false;
+    // Only the program's own windows: what the dialog brings with it (its lists' pop-ups) is the dialog's.
+    QWindow* window = nullptr;
+    for (FormView* v : views_)
+        if (QWidget* top = v->window(); top && top->windowHandle() && top->windowHandle()->handle() &&
+                                        top->windowHandle()->winId() == xwindow)
+            window = top->windowHandle();
+    if (!window || !window->isVisible())
+        return false;
+    const qreal ratio = window->devicePixelRatio();
+    const Qt::MouseButton b = button == 1 ? Qt::LeftButton : button == 2 ? Qt::MiddleButton : Qt::RightButton;
+    Qt::KeyboardModifiers m;
+    if (mods & XCB_MOD_MASK_SHIFT)
+        m |= Qt::ShiftModifier;
+    if (mods & XCB_MOD_MASK_CONTROL)
+        m |= Qt::ControlModifier;
+    if (mods & XCB_MOD_MASK_1)
+        m |= Qt::AltModifier;
+    const QPointF at(x / ratio, y / ratio), global(root_x / ratio, root_y / ratio);
+    held_.push_back({window, std::make_unique<QMouseEvent>(press ? QEvent::MouseButtonPress
+                                                                 : QEvent::MouseButtonRelease,
+                                                           at, at, global, b, press ? b : Qt::NoButton, m)});
+    return true;
+}
 
 void WindowSet::deliver_held_clicks() {
     if (held_.empty() || replaying_)

@@ -7,11 +7,13 @@
 #include <QRect>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QAbstractNativeEventFilter;
 class QObject;
 class QTimer;
 class QWindow;
@@ -71,6 +73,12 @@ class WindowSet {
     // once the program is at rest, as the old system's queue kept a click made while the program worked.
     void hold_pending_clicks();
     void deliver_held_clicks();
+    // A dialog of the work's is shown and not yet on the screen: presses and releases that reach the
+    // program's other windows until it is there are held as well (the native filter's part).
+    void dialog_coming(QWidget* dialog);
+    bool dialog_coming() const;
+    bool hold_early_click(std::uint32_t xwindow, bool press, int button, double x, double y, double root_x,
+                          double root_y, std::uint32_t mods);
     // The filter's part: true when the event is one held.
     bool held(QObject* o, QEvent* e);
     // A held click handed on now counts as the user's, as it was.
@@ -112,6 +120,8 @@ class WindowSet {
     // A message box comes on show, and later its answer.
     std::function<void(const ui::MsgBoxRequest&)> on_shown;
     std::function<void(const ui::MsgBoxRequest&, int answer)> on_answered;
+    // A test driver's hook: the work's next box or dialog, once, as it is about to come on the screen.
+    std::function<void()> before_dialog;
 
     // The window style a program start asked for, applied to the first window shown.
     int start_style = -1;
@@ -127,6 +137,7 @@ class WindowSet {
     std::vector<HeldClick> held_;
     std::vector<QPointer<QWindow>> holding_; // the windows on show while pending clicks are held
     bool replaying_ = false;
+    QPointer<QWidget> coming_; // the dialog on its way to the screen
 
     bool interactive_;
     double twips_per_px_ = 15;
@@ -139,6 +150,7 @@ class WindowSet {
     bool awaiting_screen_ = false; // requested_ is activated when it comes on the screen
     std::unique_ptr<QTimer> request_expiry_;
     std::unique_ptr<QObject> input_filter_;
+    std::unique_ptr<QAbstractNativeEventFilter> early_clicks_;
 };
 
 } // namespace platform::qt

@@ -356,6 +356,11 @@ class Control {
     friend class Form;
 };
 
+// The whole rows a list shows as the desktop's list sets them: one em of its face apart, as the old lists set
+// them (a row with a check box as high as the box with its margins), inside its frame, in the pixels of its
+// window's display scale.
+int list_rows_on_show(const Control& c);
+
 // Named kinds, so that a form declares `Label lbltitle{*this, "lbltitle"};`.
 #define PLATFORM_UI_KIND(CLASS)                                                                              \
     class CLASS : public Control {                                                                           \

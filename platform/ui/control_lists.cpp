@@ -7,6 +7,7 @@
 #include "platform/ui/form.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace platform::ui {
@@ -93,6 +94,15 @@ Control& Control::list_index(int v) {
         s_.items[v].selected = true;
     if (kind_ == Kind::ComboBox)
         s_.text = v >= 0 ? s_.items[v].text : std::string();
+    // The toolkit scrolls a list box to the item code chooses, as few rows as bring it on show.
+    if (v >= 0 && s_.columns <= 0 &&
+        (kind_ == Kind::ListBox || kind_ == Kind::FileListBox || kind_ == Kind::DirListBox)) {
+        const int rows = list_rows_on_show(*this);
+        if (v < s_.top_index)
+            s_.top_index = v;
+        else if (v >= s_.top_index + rows)
+            s_.top_index = v - rows + 1;
+    }
     notify(Prop::ListIndex);
     // The toolkit fires the click of a list, a combo and a drive or folder list when code changes the index.
     if (changed)
@@ -139,6 +149,18 @@ int Control::sel_count() const {
     return static_cast<int>(
         std::count_if(s_.items.begin(), s_.items.end(), [](auto& i) { return i.selected; }));
 }
+int list_rows_on_show(const Control& c) {
+    // The desktop list's frame and the margins its view sets around a row with a check box, in pixels.
+    constexpr int kListFrame = 1, kCheckRowMargins = 2, kCheckBox = 12;
+    const auto& s = c.state();
+    const double scale = c.form().display_scale();
+    const int height = static_cast<int>(std::lround(s.height * scale / kTwipsPerPixel));
+    int row = std::max(1, static_cast<int>(std::lround(s.font.size * scale * 96 / 72)));
+    if (c.kind() == Kind::ListBox && s.style == 1)
+        row = std::max(row, kCheckBox) + kCheckRowMargins;
+    return std::max(1, (height - 2 * kListFrame) / row);
+}
+
 int Control::top_index() const {
     return touch(), s_.top_index;
 }

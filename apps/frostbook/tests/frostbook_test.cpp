@@ -298,6 +298,12 @@ TEST_F(FrostbookTest, KindsElementsMapAndYears) {
     ASSERT_FALSE(years.empty());
     EXPECT_EQ(years.front(), "1951");
     EXPECT_EQ(years.back(), "2005"); // the snow-cap file's year is the later one
+    // The year chosen is on show: the list is scrolled to it, not left at its first years.
+    const platform::ui::Control& list = d.control("Form2.lstyear");
+    const int chosen = list.state().list_index, top = list.state().top_index;
+    EXPECT_EQ(chosen, static_cast<int>(years.size()) - 1);
+    EXPECT_GT(top, 0);
+    EXPECT_LT(chosen, top + platform::ui::list_rows_on_show(list));
     EXPECT_EQ(caption(d, "Form2.lblmsg"), "処理を開始できます。");
     d.pick("Form2.lstyoso", "10 初冠雪");
     EXPECT_EQ(items(d, "Form2.lstyear").front(), "1961");

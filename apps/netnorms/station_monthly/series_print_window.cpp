@@ -172,6 +172,16 @@ void SeriesPrintWindow::cmdstart_Click() {
                 ui::mb::Exclamation);
         }
     }
+    // The sheets are only drawn into the document so far and go to the printer at its end: a click on
+    // 印刷の取り消し made while the last station was read, or while a box of its held the click, still
+    // discards them all.
+    if (!cancelled) {
+        app().do_events();
+        if (cancel_flag == -1) {
+            out->kill_doc();
+            cancelled = true;
+        }
+    }
     running_ = false;
     controls_enabled(true);
     unload();

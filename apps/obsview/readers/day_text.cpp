@@ -80,6 +80,7 @@ void ObservationTableWindow::sdp_datafileread() {
     col_offset = 1;
     base_row = 0;
     shape(40, 17, 3, 1);
+    one_day_face();
     MSFlexGrid1.back_color_fixed(12640494);
     max_col = MSFlexGrid1.cols();
     max_row = MSFlexGrid1.rows();

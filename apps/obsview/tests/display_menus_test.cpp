@@ -103,6 +103,33 @@ TEST(DisplayMenus, TextDataViewsNeverOfferCoverOrRemarks) {
     EXPECT_TRUE(o.d.control("Form4.lbltenki").state().visible);
 }
 
+TEST(DisplayMenus, OneDayTableComesBackInTheWindowsFaceAfterTheHourlySeries) {
+    // Both readers of the one-day table: the register file (2005) and the daily text file (1975).
+    for (bool text : {false, true}) {
+        SCOPED_TRACE(text ? "daily text file" : "register file");
+        Obsview o;
+        o.station(47662, "東京");
+        if (text) {
+            o.write(shd::fixture_path(1975, "47662"), shd::text_file(std::vector<shd::LineBuilder>{[] {
+                        shd::LineBuilder b(520);
+                        b.header(662, 4, 1, 30);
+                        return b;
+                    }()}));
+            o.choose_text("47662", 1975, 4, 1);
+        } else {
+            o.write_register(register_month(2005, 4, 30), 47662);
+            o.choose_register("47662", 2005, 4, 0);
+        }
+        open_display(o);
+        auto face = [&] { return o.d.control("Form4.MSFlexGrid1").state().font.name; };
+        EXPECT_EQ(face(), "ＭＳ 明朝");
+        o.d.click("Form4.mnu_jijikeiretu");
+        EXPECT_EQ(face(), "ＭＳ Ｐゴシック");
+        o.d.click("Form4.mnu_nichi");
+        EXPECT_EQ(face(), "ＭＳ 明朝");
+    }
+}
+
 TEST(DisplayMenus, LoadChoosesTheReaderByTheMonth) {
     // The daily text file serves January 1873 to March 1989, the register file the months after.
     struct Case {

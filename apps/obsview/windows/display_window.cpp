@@ -345,6 +345,10 @@ void ObservationTableWindow::shape(int rows, int cols, int fixed_rows, int fixed
     MSFlexGrid1.fixed_rows(fixed_rows).fixed_cols(fixed_cols);
 }
 
+void ObservationTableWindow::one_day_face() {
+    MSFlexGrid1.font_name(state().font.name);
+}
+
 platform::files::Result<shared::sd::RegisterFile>
 ObservationTableWindow::open_month_register(std::optional<Problem>& problem) {
     auto file = shared::sd::RegisterFile::open(m_.genbo_path);

@@ -133,6 +133,9 @@ class ObservationTableWindow : public platform::ui::Form {
     void title(const std::string& text);
     // Sizes the grid whatever its shape was before.
     void shape(int rows, int cols, int fixed_rows, int fixed_cols);
+    // The one-day table stands in the window's own face, which its grid has from the window: an hourly
+    // series set a face of its own, which is not the one-day table's when the user goes back to it.
+    void one_day_face();
 
     enum class Problem { missing, unreadable, cut_short, bad_line_length, bad_line_end, bad_header };
     // Whether a register's header names the year and month its file name does: bytes of no register read as
