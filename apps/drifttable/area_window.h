@@ -26,8 +26,11 @@ bool ask_area_print(platform::ui::App& app, int stations);
 // files that are there but could not be read.
 struct AreaRead {
     std::vector<AreaRow> rows;
-    std::vector<std::string> missing;
-    std::vector<std::string> unreadable;
+    struct Unread {
+        std::string entry; // the station as its list names it
+        std::string path;
+    };
+    std::vector<Unread> unread; // every file not read, the monthly pass's first
 };
 AreaRead read_area(const std::string& data_path, const std::string& area, const std::vector<std::string>& entries,
                    int code, const std::function<void(int pass, int j)>& progress = {});
