@@ -266,6 +266,8 @@ QWidget* FormView::make_list(ui::Control& c) {
         w->setAllColumnsShowFocus(true);
         w->header()->setSectionsMovable(false);
         w->header()->setStretchLastSection(false);
+        // A column is as narrow as its design makes it (hazardlog's 200-twip sort key), not the style's least.
+        w->header()->setMinimumSectionSize(1);
         own(w->viewport(), &c);
         return w;
     }
