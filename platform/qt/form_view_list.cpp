@@ -15,10 +15,12 @@
 #include <QListWidget>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::qt {
 
@@ -469,6 +471,21 @@ void FormView::apply_list(View& v, ui::Prop p) {
             cb->clear();
             for (const auto& item : s.items)
                 cb->addItem(qstr(ui::shown_text(item)));
+            // The drop-down list is as wide as its widest item, never narrower than the box: an item cut in
+            // its middle hides what tells it from its neighbours (netannual's "020 日降水量10㎜以上の日数"
+            // and "021 日降水量30㎜以上の日数").
+            QAbstractItemView* list = cb->view();
+            const QFontMetricsF m(list->font());
+            double widest = 0;
+            for (int i = 0; i < cb->count(); ++i)
+                widest = std::max(widest, m.horizontalAdvance(cb->itemText(i)));
+            QStyle* style = list->style();
+            int room = static_cast<int>(std::ceil(widest)) +
+                       2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 2 * list->frameWidth() + 4;
+            if (cb->count() > cb->maxVisibleItems())
+                room += style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+            list->setMinimumWidth(room);
+            list->setTextElideMode(Qt::ElideRight);
         }
         if (cb->currentIndex() != s.list_index) {
             // A user who types over the item a box shows takes the choice away, and Qt empties the text with
@@ -486,6 +503,10 @@ void FormView::apply_list(View& v, ui::Prop p) {
             QString t = first_line(s.text);
             if (cb->currentText() != t)
                 cb->setEditText(t);
+            // A text set by the program or chosen from the list shows from its start, cut at the right as the
+            // old box cut it: a line edit scrolls to its caret at the end and loses the first characters.
+            if (QLineEdit* edit = cb->lineEdit())
+                edit->setCursorPosition(0);
         }
         break;
     }
