@@ -336,19 +336,21 @@ std::string DesktopDriver::item_cut(const ui::Control& c, int index) const {
                                   row.right() - room.right(), room.left() - row.left()});
         return "cut by " + std::to_string(cut) + " pixels at the list's edge";
     }
-    // The option the list's delegate draws the item from.
+    // The option the list's delegate draws the item from, as the view hands it over.
     QStyleOptionViewItem o;
-    o.initFrom(lw->viewport());
-    o.widget = lw;
-    o.rect = row;
-    o.font = lw->font();
-    if (QVariant f = item->data(Qt::FontRole); f.isValid())
-        o.font = f.value<QFont>();
-    o.fontMetrics = QFontMetrics(o.font);
-    o.text = item->text();
-    o.features = QStyleOptionViewItem::HasDisplay;
-    if (item->flags() & Qt::ItemIsUserCheckable)
-        o.features |= QStyleOptionViewItem::HasCheckIndicator;
+    if (!list_item_option(lw, index, o)) {
+        o.initFrom(lw->viewport());
+        o.widget = lw;
+        o.rect = row;
+        o.font = lw->font();
+        if (QVariant f = item->data(Qt::FontRole); f.isValid())
+            o.font = f.value<QFont>();
+        o.fontMetrics = QFontMetrics(o.font);
+        o.text = item->text();
+        o.features = QStyleOptionViewItem::HasDisplay;
+        if (item->flags() & Qt::ItemIsUserCheckable)
+            o.features |= QStyleOptionViewItem::HasCheckIndicator;
+    }
     const int beside = fit_list_item(o);
     const double wide = QFontMetricsF(o.font).horizontalAdvance(o.text);
     if (wide > beside)
