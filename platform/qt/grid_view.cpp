@@ -743,7 +743,8 @@ GridView::Selection GridView::shown_selection() const {
     // current.
     int fr = grid_.fixed_rows(), fc = grid_.fixed_cols();
     return {press_r_ >= fr ? press_r_ : std::min(fr, grid_.rows() - 1),
-            press_c_ >= fc ? press_c_ : std::min(fc, grid_.cols() - 1), drag_r_, drag_c_};
+            press_c_ >= fc ? press_c_ : std::min(fc, grid_.cols() - 1), drag_r_,
+            grid_.whole_rows_drag(press_r_, press_c_, drag_c_) ? grid_.cols() - 1 : drag_c_};
 }
 
 GridView::Drag GridView::drag_state() const {
