@@ -44,7 +44,9 @@ void StationInfoWindow::on_load() {
     ui::Grid& g = MSFlexGrid1;
     int count = key.count();
     g.rows(std::max(count + 32, rows_needed(count, 1))).cols(6).back_color_fixed(0x00FFE0FF);
-    g.width(width() - 650).height(height() - 2000);
+    // The window's 11205 × 7755 are its client area here, where they were its outer size: the grid is sized
+    // from them, not from the outer size the frame adds to, or it would cover the legend's first line.
+    g.width(scale_width() - 650).height(scale_height() - 2000);
     double w = g.width() / 6.0, h = g.height() / 17.0;
     auto round = [](double v) { return static_cast<int>(std::lround(v)); };
     g.col_width(0, round(0.75 * w + 500));

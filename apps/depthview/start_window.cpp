@@ -3,6 +3,7 @@
 #include "platform/files/operations.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/formats/file_limit.h"
 #include "shared/formats/settings_file.h"
 #include "shared/network/area_code.h"
 #include "shared/network/files.h"
@@ -79,7 +80,8 @@ void StartWindow::on_load() {
     p_.st.data_path = shared::read_settings_file(settings).value_or("");
     // A settings file that is there but cannot be read is named with its reason; the start goes on as without
     // a setting.
-    if (std::string failure = shared::settings_failure_text(settings); !failure.empty())
+    const std::string failure = shared::settings_failure_text(settings);
+    if (!failure.empty())
         app().msgbox(failure, ui::mb::Exclamation);
     map.clear_labels(true);
     if (!p_.st.data_path.empty()) {
@@ -90,7 +92,11 @@ void StartWindow::on_load() {
     } else {
         cmdstart.visible(false);
         lblpath.font_size(10).fore_color(0x000000FF);
-        lblpath.caption("ファイル(dpv_zurude.txt)が無いか、中身がありませでした。パスを設定してください。");
+        // A file that is there but cannot be read is neither missing nor empty: the label gives its reason.
+        const std::string reason = failure.empty() ? std::string() : shared::unreadable_reason(settings);
+        lblpath.caption(reason.empty()
+                            ? "ファイル(dpv_zurude.txt)が無いか、中身がありませでした。パスを設定してください。"
+                            : "ファイル(dpv_zurude.txt)を読み込めません（" + reason + "）。パスを設定してください。");
     }
     if (p_.form10.loaded())
         p_.form10.unload();

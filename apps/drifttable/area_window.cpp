@@ -47,7 +47,6 @@ AreaRead read_area(const std::string& data_path, const std::string& area, const 
     AreaRow blank;
     blank.fill(nr::kMissing);
     out.rows.assign(entries.size() + 1, blank);
-    std::vector<bool> unread(entries.size());
     for (int pass = 0; pass < 2; ++pass) {
         const bool three_month = pass == 1;
         for (std::size_t j = 0; j < entries.size(); ++j) {
@@ -58,10 +57,7 @@ AreaRead read_area(const std::string& data_path, const std::string& area, const 
                                                  : monthly_file(data_path, area, station);
             auto file = nr::read_normals_lines(path);
             if (!file) {
-                if (platform::files::read_refusal(path).there)
-                    out.unreadable.push_back(path);
-                else
-                    unread[j] = true;
+                out.unread.push_back({entries[j], path});
                 continue;
             }
             if (!file->damage.empty())
@@ -69,9 +65,6 @@ AreaRead read_area(const std::string& data_path, const std::string& area, const 
             keep_area_lines(file->lines, station, code, three_month, out.rows[j + 1]);
         }
     }
-    for (std::size_t j = 0; j < entries.size(); ++j)
-        if (unread[j])
-            out.missing.push_back(entries[j]);
     return out;
 }
 
@@ -142,13 +135,13 @@ void AreaWindow::data_read() {
     fuken_heinen_data = std::move(r.rows);
     p_.form9.unload();
     app().mouse_pointer(ui::pointer::Default);
-    // One warning for the whole area, not one box per file.
-    if (!r.missing.empty())
-        app().msgbox(missing_stations_text(r.missing), ui::mb::Exclamation);
-    if (!r.unreadable.empty())
-        app().msgbox(shared::unreadable_text("次の地点のファイル", r.unreadable, true) +
-                         "\rその地点の欄は空白です。",
-                     ui::mb::Exclamation);
+    // One box a file not read, in the order the passes looked for them, naming the file: a
+    // station's row is blank only where that file's columns are, and an item without 3-month values shows
+    // the whole row of a station whose 3-month file alone is missing.
+    // A file that is there but cannot be read is told so, with its reason, as the station window tells it.
+    for (const auto& u : r.unread)
+        app().msgbox(shared::open_failure_text(u.entry + "のファイルがありません", u.entry + "のファイル", u.path, true),
+                     ui::mb::OK);
     if (!r.damaged.empty())
         app().msgbox(nr::damaged_normals_text("平年値のファイル", r.damaged), ui::mb::Exclamation);
 }

@@ -22,13 +22,15 @@ std::string area_title_line(const State& st);
 // The question before an area print on landscape sheets; false when it is declined, the pointer restored.
 bool ask_area_print(platform::ui::App& app, int stations);
 
-// The stations of an area read into their rows (1..count); the entries whose files are missing, the
-// files that are there but could not be read, and the files read though their text is damaged (as
-// shared::damaged_file_line tells them; their rows hold what their lines gave).
+// The stations of an area read into their rows (1..count); every file not read, and the files read though
+// their text is damaged (as shared::damaged_file_line tells them; their rows hold what their lines gave).
 struct AreaRead {
     std::vector<AreaRow> rows;
-    std::vector<std::string> missing;
-    std::vector<std::string> unreadable;
+    struct Unread {
+        std::string entry; // the station as its list names it
+        std::string path;
+    };
+    std::vector<Unread> unread; // every file not read, the monthly pass's first
     std::vector<std::string> damaged;
 };
 AreaRead read_area(const std::string& data_path, const std::string& area, const std::vector<std::string>& entries,

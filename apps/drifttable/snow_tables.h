@@ -93,6 +93,6 @@ std::string three_month_file(const std::string& data_path, const std::string& ar
 
 // One warning for the stations whose files could not be read: the lead sentence, a few names, then their count.
 std::string missing_stations_text(const std::vector<std::string>& entries,
-                                  const std::string& lead = "次の地点のファイルがありません。その地点の欄は空白です。");
+                                  const std::string& lead);
 
 } // namespace drifttable

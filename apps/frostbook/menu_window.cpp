@@ -183,12 +183,16 @@ void MenuWindow::data_research() {
     st.data_path = shared::read_settings_file(st.work_path).value_or(std::string());
     // A settings file that is there but cannot be read is named with its reason; the start goes on as without
     // a setting.
-    if (std::string failure = shared::settings_failure_text(st.work_path); !failure.empty())
+    const std::string failure = shared::settings_failure_text(st.work_path);
+    const std::string settings_reason = failure.empty() ? std::string() : shared::unreadable_reason(st.work_path);
+    if (!failure.empty())
         app().msgbox(failure, ui::mb::Exclamation);
     st.data_path =
         st.data_path.empty() ? std::string("\\") : platform::files::with_trailing_separator(st.data_path);
     int n = shared::character_count(st.data_path);
-    lblpath.font_size(n <= 11 ? 17 : n <= 20 ? 13 : 10).caption(st.data_path);
+    // A settings file that could not be read set no path: the lone separator that stands for none is not
+    // shown as if it were one.
+    lblpath.font_size(n <= 11 ? 17 : n <= 20 ? 13 : 10).caption(failure.empty() ? st.data_path : std::string());
     st.max_year = 0;
     // A path that is only the separator names no data root: no probe under the file system's root.
     FsiProbe fsi;
@@ -201,7 +205,10 @@ void MenuWindow::data_research() {
     int found = (fsi.found ? 1 : 0) + (caps.found ? 1 : 0);
     if (found < 2) {
         Shape1.back_color(shared::kDataMissing);
-        lblmsg.caption(found == 0 ? kNoFiles : kOneKind);
+        lblmsg.caption(!settings_reason.empty() ? "設定ファイル(" + std::string(kSettingsFile) + ")を読み込めません（" +
+                                                      settings_reason + "）。パスを設定してください。"
+                       : found == 0             ? kNoFiles
+                                                : kOneKind);
         show_choices(false);
         // A phenomena file that is there but cannot be read is no missing one: it is named with its reason. A
         // missing one keeps the status's words, told again with the file and the reason, which the status's

@@ -53,10 +53,17 @@ std::string csv_file_text(const AllTables& t, const StationNames& names) {
         field(l2, e);
     out += l1 + "\r\n" + l2 + "\r\n";
     for (int st = 1; st <= t.count; ++st) {
-        // The key of the month columns comes from the 10-day/monthly file: without one it is 0, and the name
-        // is the "*" entry.
-        int n = static_cast<int>(text::val(t.tbl11_cells.at(26, 1, st)));
-        std::string label = t.tbl11_cells.at(26, 1, st) + text::left(names.name(n), 5);
+        // The key of the month columns comes from the 10-day/monthly file. A station with its yearly file but
+        // none of those has key 0 there: it is written under the number its yearly column holds, as the
+        // screen's table names it, with its monthly cells empty, and the stations after it follow (the old
+        // output ended the file at such a station and lost every later one).
+        std::string key = t.tbl11_cells.at(26, 1, st);
+        int n = static_cast<int>(text::val(key));
+        if (n == 0) {
+            n = static_cast<int>(text::val(t.tbl11_cells.at(26, 13, st)));
+            key = std::to_string(n);
+        }
+        std::string label = key + text::left(names.name(n), 5);
         for (int m = 1; m <= 13; ++m) {
             std::string line;
             field(line, label);

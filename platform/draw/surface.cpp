@@ -341,6 +341,7 @@ Page& Surface::open_page() {
     if (pages_.empty()) {
         // A new document: it goes where the opener says (the opener may show a dialog and come back later).
         declined_ = false;
+        failure_told_ = false;
         if (opener_ && !opener_())
             declined_ = true;
     }

@@ -189,6 +189,9 @@ class Surface {
     void set_opener(Opener opener) { opener_ = std::move(opener); }
     // The document open or last ended was declined by the user: nothing was printed and nothing failed.
     bool declined() const { return declined_; }
+    // The document last ended failed and the user has been told which file and why: nothing more to say.
+    bool failure_told() const { return failure_told_; }
+    void note_failure_told() { failure_told_ = true; }
 
     // The drawing so far: every page of the open document, the last one being drawn.
     const std::vector<Page>& pages() const { return pages_; }
@@ -247,6 +250,7 @@ class Surface {
     Sink sink_;
     Opener opener_;
     bool declined_ = false;
+    bool failure_told_ = false;
 };
 
 // The drawing of a surface so far in the text form of describe(const Document&) (a screen surface's drawing,

@@ -66,13 +66,14 @@ FileError failed_with(int errno_value, FileError error) {
 namespace {
 std::string_view system_error_text_of(int errno_value) {
     // The suite speaks Japanese whatever the environment names (LANG unset, C.UTF-8), so the reason of a
-    // failed file operation does too: the system's own Japanese texts, for every reason a file operation meets.
+    // failed file operation does too: the system's own Japanese texts, for every reason a file operation meets,
+    // save that a folder is a "フォルダー" there as in every other word the suite says of one.
     switch (errno_value) {
     case EPERM:
     case EACCES:
         return "許可がありません";
     case ENOENT:
-        return "そのようなファイルやディレクトリはありません";
+        return "そのようなファイルやフォルダーはありません";
     case EINTR:
         return "システムコールが中断されました";
     case EIO:
@@ -96,9 +97,9 @@ std::string_view system_error_text_of(int errno_value) {
     case ENODEV:
         return "そのようなデバイスはありません";
     case ENOTDIR:
-        return "ディレクトリではありません";
+        return "フォルダーではありません";
     case EISDIR:
-        return "ディレクトリです";
+        return "フォルダーです";
     case EINVAL:
         return "無効な引数です";
     case ENFILE:
@@ -126,7 +127,7 @@ std::string_view system_error_text_of(int errno_value) {
     case ENOSYS:
         return "関数は実装されていません";
     case ENOTEMPTY:
-        return "ディレクトリが空ではありません";
+        return "フォルダーが空ではありません";
     case ELOOP:
         return "シンボリックリンクの階層が多すぎます";
     case EOVERFLOW:

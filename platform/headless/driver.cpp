@@ -463,7 +463,11 @@ void bring_into_view(ui::Grid& g, int r, int c) {
 } // namespace
 
 std::string Driver::item_cut(const ui::Control& c, int index) const {
-    const int top = c.state().top_index, rows = ui::list_rows_on_show(c);
+    // A combo box's drop-down list opens from its first item here and is measured on the desktop alone.
+    if (c.kind() == ui::Kind::ComboBox)
+        return {};
+    // A list set to columns shows that many columns of its rows at once.
+    const int top = c.state().top_index, rows = ui::list_rows_on_show(c) * std::max(1, c.state().columns);
     if (index < top || index >= top + rows)
         return "not among the rows on show (" + std::to_string(top) + " to " +
                std::to_string(top + rows - 1) + ")";

@@ -442,7 +442,7 @@ void QtBackend::print_into_file(const std::vector<const draw::Document*>& run, c
     box.title = app() ? app()->title() : utf8(QCoreApplication::applicationName());
     box.style = ui::mb::OK + ui::mb::Critical;
     msgbox(box);
-    throw ui::Error(ui::err::PrinterError, reason);
+    throw ui::ToldPrinterError(ui::err::PrinterError, reason);
 }
 
 bool QtBackend::send_to_queue(const draw::Document& doc, QPrinter& chosen, std::string& reason) {

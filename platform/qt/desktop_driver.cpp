@@ -20,6 +20,7 @@
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QListWidget>
 #include <QMdiArea>
@@ -304,6 +305,23 @@ int DesktopDriver::top_line(const ui::Control& c, std::string& error) const {
 // The item as the list draws it: its row inside the viewport (which the scroll bar does not cover), and its
 // text within the room its row leaves beside the check box.
 std::string DesktopDriver::item_cut(const ui::Control& c, int index) const {
+    // A combo box's item as its drop-down list draws it: the list as wide as the box or as the list's own
+    // least width, less its frame and the margins its delegate leaves (and the scroll bar where it has one).
+    if (auto* cb = qobject_cast<QComboBox*>(widget(c))) {
+        if (index < 0 || index >= cb->count())
+            return "no item #" + std::to_string(index);
+        QAbstractItemView* list = cb->view();
+        QStyle* style = list->style();
+        int room = std::max(cb->width(), list->minimumWidth()) - 2 * list->frameWidth() -
+                   2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        if (cb->count() > cb->maxVisibleItems())
+            room -= style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        const double wide = QFontMetricsF(list->font()).horizontalAdvance(cb->itemText(index));
+        if (wide > room)
+            return "its text " + std::to_string(static_cast<int>(std::ceil(wide - room))) +
+                   " pixels wider than the drop-down list";
+        return {};
+    }
     auto* lw = qobject_cast<QListWidget*>(widget(c));
     if (!lw)
         return c.name() + " is not a list on show";
@@ -318,19 +336,21 @@ std::string DesktopDriver::item_cut(const ui::Control& c, int index) const {
                                   row.right() - room.right(), room.left() - row.left()});
         return "cut by " + std::to_string(cut) + " pixels at the list's edge";
     }
-    // The option the list's delegate draws the item from.
+    // The option the list's delegate draws the item from, as the view hands it over.
     QStyleOptionViewItem o;
-    o.initFrom(lw->viewport());
-    o.widget = lw;
-    o.rect = row;
-    o.font = lw->font();
-    if (QVariant f = item->data(Qt::FontRole); f.isValid())
-        o.font = f.value<QFont>();
-    o.fontMetrics = QFontMetrics(o.font);
-    o.text = item->text();
-    o.features = QStyleOptionViewItem::HasDisplay;
-    if (item->flags() & Qt::ItemIsUserCheckable)
-        o.features |= QStyleOptionViewItem::HasCheckIndicator;
+    if (!list_item_option(lw, index, o)) {
+        o.initFrom(lw->viewport());
+        o.widget = lw;
+        o.rect = row;
+        o.font = lw->font();
+        if (QVariant f = item->data(Qt::FontRole); f.isValid())
+            o.font = f.value<QFont>();
+        o.fontMetrics = QFontMetrics(o.font);
+        o.text = item->text();
+        o.features = QStyleOptionViewItem::HasDisplay;
+        if (item->flags() & Qt::ItemIsUserCheckable)
+            o.features |= QStyleOptionViewItem::HasCheckIndicator;
+    }
     const int beside = fit_list_item(o);
     const double wide = QFontMetricsF(o.font).horizontalAdvance(o.text);
     if (wide > beside)

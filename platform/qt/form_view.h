@@ -33,6 +33,8 @@ class FormView;
 // A list box's item as it is drawn: the option's face narrowed where its text would pass the room beside its
 // check box and clear of the scroll bar. Returns that room, in pixels (0 for an option of no list's).
 int fit_list_item(QStyleOptionViewItem& opt);
+// The option a list box's view hands its delegate for an item, as it paints it (false for another widget).
+bool list_item_option(const QWidget* list, int row, QStyleOptionViewItem& opt);
 
 class EventHub : public QObject {
   public:

@@ -15,10 +15,12 @@
 #include <QListWidget>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::qt {
 
@@ -95,6 +97,12 @@ class FittingItems final : public QStyledItemDelegate {
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The option an item is painted from.
+    QStyleOptionViewItem painted(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        return opt;
+    }
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem opt(option);
         initStyleOption(&opt, index);
@@ -122,6 +130,17 @@ class ListBoxWidget : public ListWidget {
                                                 : qRound(face.pointSizeF() * logicalDpiY() / 72.0));
     }
 
+    QStyleOptionViewItem item_option(int row) const {
+        QStyleOptionViewItem o;
+        initViewItemOption(&o);
+        if (QListWidgetItem* it = item(row)) {
+            o.rect = visualItemRect(it);
+            if (auto* d = dynamic_cast<const FittingItems*>(itemDelegate()))
+                o = d->painted(o, indexFromItem(it));
+        }
+        return o;
+    }
+
     void relayout() {
         if (columns <= 0) {
             if (isWrapping()) {
@@ -144,7 +163,30 @@ class ListBoxWidget : public ListWidget {
         // Qt wraps a column once its next cell would reach the viewport's last pixel row: the rows the rule
         // gives share one pixel less, so that Qt lays out as many.
         const int room = client.height() - (l.scrolls ? horizontalScrollBar()->sizeHint().height() : 0) - 1;
-        QSize cell(l.column_width, std::max(1, std::min(item_height, room / std::max(1, l.rows))));
+        // Our faces set some texts wider than the old ones: where the columns the items fill leave room, a
+        // column widens to its widest item ("10-12月" of peakbook's periods), so that no item is cut while
+        // the list stands half empty.
+        int column_width = l.column_width;
+        if (!l.scrolls && l.filled > 0) {
+            const QFontMetricsF m(font());
+            double widest = 0;
+            QString widest_text;
+            for (int i = 0; i < count(); ++i)
+                if (double w = m.horizontalAdvance(item(i)->text()); w > widest)
+                    widest = w, widest_text = item(i)->text();
+            // The room the style leaves an item's text inside a cell, as fit_list_item measures it.
+            constexpr int kTrial = 1000;
+            QStyleOptionViewItem o = item_option(0);
+            o.rect = QRect(0, 0, kTrial, item_height);
+            o.text = widest_text;
+            const QRect text = style()->subElementRect(QStyle::SE_ItemViewItemText, &o, this);
+            const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+            const int room = text.right() - text.left() - 2 * margin;
+            const int need = static_cast<int>(std::ceil(widest)) + (kTrial - room);
+            if (need > column_width && need * l.filled <= client.width())
+                column_width = need;
+        }
+        QSize cell(column_width, std::max(1, std::min(item_height, room / std::max(1, l.rows))));
         if (gridSize() != cell)
             setGridSize(cell);
     }
@@ -176,6 +218,8 @@ class ListBoxWidget : public ListWidget {
     // the height of a row.
     void rowsInserted(const QModelIndex& parent, int first, int last) override {
         ListWidget::rowsInserted(parent, first, last);
+        if (columns > 0)
+            relayout();
         if (count() == last - first + 1)
             end_whole();
     }
@@ -200,6 +244,14 @@ QSize FittingItems::sizeHint(const QStyleOptionViewItem& option, const QModelInd
 }
 
 } // namespace
+
+bool list_item_option(const QWidget* list, int row, QStyleOptionViewItem& opt) {
+    const auto* w = dynamic_cast<const ListBoxWidget*>(list);
+    if (!w)
+        return false;
+    opt = w->item_option(row);
+    return true;
+}
 
 int fit_list_item(QStyleOptionViewItem& opt) {
     const QWidget* w = opt.widget;
@@ -266,6 +318,8 @@ QWidget* FormView::make_list(ui::Control& c) {
         w->setAllColumnsShowFocus(true);
         w->header()->setSectionsMovable(false);
         w->header()->setStretchLastSection(false);
+        // A column is as narrow as its design makes it (hazardlog's 200-twip sort key), not the style's least.
+        w->header()->setMinimumSectionSize(1);
         own(w->viewport(), &c);
         return w;
     }
@@ -467,6 +521,21 @@ void FormView::apply_list(View& v, ui::Prop p) {
             cb->clear();
             for (const auto& item : s.items)
                 cb->addItem(qstr(ui::shown_text(item)));
+            // The drop-down list is as wide as its widest item, never narrower than the box: an item cut in
+            // its middle hides what tells it from its neighbours (netannual's "020 日降水量10㎜以上の日数"
+            // and "021 日降水量30㎜以上の日数").
+            QAbstractItemView* list = cb->view();
+            const QFontMetricsF m(list->font());
+            double widest = 0;
+            for (int i = 0; i < cb->count(); ++i)
+                widest = std::max(widest, m.horizontalAdvance(cb->itemText(i)));
+            QStyle* style = list->style();
+            int room = static_cast<int>(std::ceil(widest)) +
+                       2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 2 * list->frameWidth() + 4;
+            if (cb->count() > cb->maxVisibleItems())
+                room += style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+            list->setMinimumWidth(room);
+            list->setTextElideMode(Qt::ElideRight);
         }
         if (cb->currentIndex() != s.list_index) {
             // A user who types over the item a box shows takes the choice away, and Qt empties the text with
@@ -484,6 +553,10 @@ void FormView::apply_list(View& v, ui::Prop p) {
             QString t = first_line(s.text);
             if (cb->currentText() != t)
                 cb->setEditText(t);
+            // A text set by the program or chosen from the list shows from its start, cut at the right as the
+            // old box cut it: a line edit scrolls to its caret at the end and loses the first characters.
+            if (QLineEdit* edit = cb->lineEdit())
+                edit->setCursorPosition(0);
         }
         break;
     }

@@ -23,6 +23,8 @@ namespace platform::qt {
 namespace {
 
 constexpr int kDefaultColWidth = 960;
+// What a cell's text leaves free of its width: 2 pixels at its left, 3 at its right.
+constexpr int kCellMargins = 5;
 // How often a drag held past the grid's edge scrolls it a row or a column.
 constexpr int kDragScrollMs = 60;
 const QColor kFixedLines(128, 128, 128);
@@ -238,6 +240,28 @@ QFont GridDelegate::column_face(const ui::Grid& grid, int col, const QFont& font
     return face;
 }
 
+QFont GridDelegate::grid_face(const ui::Grid& grid, const QFont& font) const {
+    const std::vector<int>& widths = view_.column_pixels();
+    QString key = font.key();
+    for (int w : widths)
+        key += QChar(0) + QString::number(w);
+    if (grid_face_.generation == grid.generation() && grid_face_.key == key)
+        return grid_face_.face;
+    QFont least = font;
+    // A face's width for the same text goes with its pixel size times its stretch.
+    auto measure = [](const QFont& f) { return QFontInfo(f).pixelSize() * (f.stretch() > 0 ? f.stretch() : 100); };
+    for (int c = grid.fixed_cols(); c < grid.cols() && c < static_cast<int>(widths.size()); ++c) {
+        const int inner = widths[static_cast<std::size_t>(c)] - kCellMargins;
+        if (inner <= 0)
+            continue;
+        const QFont f = column_face(grid, c, font, inner);
+        if (measure(f) < measure(least))
+            least = f;
+    }
+    grid_face_ = GridFace{grid.generation(), key, least};
+    return least;
+}
+
 void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QRect r = option.rect;
     p->save();
@@ -248,7 +272,7 @@ void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
         const QFont font = index.data(Qt::FontRole).value<QFont>();
         const auto* model = dynamic_cast<const GridModel*>(index.model());
         if (model && model->part() == GridModel::Body)
-            p->setFont(column_face(model->grid(), model->first_col() + index.column(), font, inner.width()));
+            p->setFont(grid_face(model->grid(), font));
         else
             p->setFont(fitted_face(text, font, inner.width()));
         p->setPen(index.data(Qt::ForegroundRole).value<QColor>());
@@ -719,7 +743,8 @@ GridView::Selection GridView::shown_selection() const {
     // current.
     int fr = grid_.fixed_rows(), fc = grid_.fixed_cols();
     return {press_r_ >= fr ? press_r_ : std::min(fr, grid_.rows() - 1),
-            press_c_ >= fc ? press_c_ : std::min(fc, grid_.cols() - 1), drag_r_, drag_c_};
+            press_c_ >= fc ? press_c_ : std::min(fc, grid_.cols() - 1), drag_r_,
+            grid_.whole_rows_drag(press_r_, press_c_, drag_c_) ? grid_.cols() - 1 : drag_c_};
 }
 
 GridView::Drag GridView::drag_state() const {

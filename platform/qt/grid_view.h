@@ -74,6 +74,15 @@ class GridDelegate : public QStyledItemDelegate {
     };
     mutable QHash<QString, ColumnFace> column_faces_;
     QFont column_face(const ui::Grid& grid, int col, const QFont& font, int width) const;
+    // The one face of every scrolling cell: the least of the columns' faces, so that a column narrowed for
+    // its widest value ("-10.2" in a cold month) does not stand in another face than its neighbours.
+    struct GridFace {
+        std::uint64_t generation = 0;
+        QString key;
+        QFont face;
+    };
+    mutable GridFace grid_face_;
+    QFont grid_face(const ui::Grid& grid, const QFont& font) const;
 };
 
 // A view that scrolls by whole rows and columns only: its scroll bars count the rows and columns (hidden ones
@@ -102,6 +111,8 @@ class WholeLinesView : public QTableView {
 class GridView : public WholeLinesView {
   public:
     GridView(const ui::Grid& grid, double twips_per_px, QWidget* parent);
+    // Every column's width in pixels, as the cells are laid out.
+    const std::vector<int>& column_pixels() const { return col_px_; }
     ~GridView() override;
 
     // Brings the views in step with the grid (cheap when nothing changed). `force` re-applies everything.

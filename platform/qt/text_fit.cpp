@@ -600,7 +600,12 @@ void fit_list_columns(QTreeView& list) {
     const double head = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list.header()) + 1;
     const QFontMetricsF header(list.header()->font());
     for (int c = 0; c < model->columnCount(); ++c) {
-        double need = header.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString()) + head;
+        // A column headed by blanks only is a key the program keeps out of sight (a sort key): it keeps the
+        // width the program gave it.
+        const QString heading = model->headerData(c, Qt::Horizontal).toString();
+        if (heading.trimmed().isEmpty())
+            continue;
+        double need = header.horizontalAdvance(heading) + head;
         // As Qt's own fitting does, the first rows stand for the rest (the header's precision, 1000 rows):
         // a search's list of 50 000 hits is measured in a millisecond, not in a second.
         const int precision = list.header()->resizeContentsPrecision();

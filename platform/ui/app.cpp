@@ -195,7 +195,14 @@ bool App::save_picture(const draw::Surface& s, int w, int h, const std::string& 
 draw::Surface& App::printer() {
     if (!printer_) {
         printer_ = std::make_unique<draw::Surface>();
-        printer_->set_sink([this](draw::Document&& d) { backend_->print_document(std::move(d)); });
+        printer_->set_sink([this](draw::Document&& d) {
+            try {
+                backend_->print_document(std::move(d));
+            } catch (const ToldPrinterError&) {
+                printer_->note_failure_told();
+                throw;
+            }
+        });
         printer_->set_opener([this] { return backend_->print_target_ready(); });
     }
     return *printer_;

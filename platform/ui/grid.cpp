@@ -513,7 +513,13 @@ void Grid::user_drag(int r0, int c0, int r1, int c1) {
     c1 = c;
     mouse_row_ = r1;
     mouse_col_ = c1;
-    user_select_to(r1, c1);
+    user_select_to(r1, whole_rows_drag(r0, c0, c1) ? cols_ - 1 : c1);
+}
+
+bool Grid::whole_rows_drag(int r0, int c0, int c1) const {
+    // A drag down the fixed column (the stations' names) takes whole rows, as the old grid's did: the rows
+    // turn blue across the table.
+    return r0 >= fixed_rows_ && c0 < fixed_cols_ && c1 < fixed_cols_ && cols_ > fixed_cols_;
 }
 
 std::pair<int, int> Grid::drag_end(int r0, int c0, int r1, int c1) const {

@@ -106,6 +106,9 @@ class Grid : public Control {
     void user_cell_extend(int r, int c);
     // A mouse drag from the cell pressed (r0, c0) to the cell released (r1, c1), as the desktop grid reports it.
     void user_drag(int r0, int c0, int r1, int c1);
+    // Whether a drag pressed on (r0, c0) and released in column c1 selects whole rows (one down the fixed
+    // column).
+    bool whole_rows_drag(int r0, int c0, int c1) const;
     // The cell a drag pressed on (r0, c0) ends on when released on (r1, c1): that cell; over a heading after a
     // press among the scrolling cells, the first scrollable row (column) beside it. The pointer held over the
     // headings scrolls the cells back to their start, as the old grid's did, and a Click handler that reads the

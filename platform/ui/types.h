@@ -91,6 +91,13 @@ class Error : public std::runtime_error {
     int number_;
 };
 
+// A printer error whose file and reason the backend has shown the user already: the program's own word of a
+// failed print would be a second box, naming no file and giving the wrong cause.
+class ToldPrinterError : public Error {
+  public:
+    using Error::Error;
+};
+
 // Raised by App::end(): unwinds every running handler and ends the program without unload events.
 struct EndProgram {};
 

@@ -152,7 +152,8 @@ int frame_width(const ui::App& app, std::string_view frame_name) {
 }
 
 void report_finished(ui::App& app, const PrintSurface& target, bool finished, const FinishNotice& notice) {
-    if (!target.to_printer() || target.declined() || (finished && notice.done.empty()))
+    if (!target.to_printer() || target.declined() || (finished && notice.done.empty()) ||
+        (!finished && target.failure_told()))
         return;
     if (finished)
         app.msgbox(notice.done, notice.done_style, notice.done_title);

@@ -50,6 +50,8 @@ class PrintSurface {
     // declined() says so, so that no message claims it was printed.
     bool finish() const;
     bool declined() const { return printer_ && surface_->declined(); }
+    // The run failed where the backend named the file and the reason to the user already.
+    bool failure_told() const { return printer_ && surface_->failure_told(); }
 
   private:
     explicit PrintSurface(platform::draw::Surface& s) : surface_(&s), printer_(false) {}

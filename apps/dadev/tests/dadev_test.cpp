@@ -360,6 +360,11 @@ TEST_F(DadevTest, SnowTableMarksAndStationInformation) {
     EXPECT_EQ(k.text_matrix(1, 3), "35度30分");
     EXPECT_EQ(k.text_matrix(1, 5), "10");
     EXPECT_EQ(k.text_matrix(6, 0), std::string(22, '-'));
+    // The grid is the window's designed height less 2000 twips, so that the legend below it shows whole.
+    EXPECT_EQ(k.height(), 7755 - 2000);
+    EXPECT_EQ(k.width(), 11205 - 650);
+    const auto& legend = d.control("frmkansho.lblchugaki").state();
+    EXPECT_LE(d.control("frmkansho.MSFlexGrid1").state().top + k.height(), legend.top);
 }
 
 // 東京 in April 1995 and in a year of the older coding.

@@ -309,6 +309,28 @@ TEST_F(DepthviewTest, ASeasonFileWithAStrayByteShowsEveryLine) {
     }
 }
 
+// A settings file that is there but cannot be read is neither missing nor empty: after the box that names it,
+// the red label gives the reason too.
+TEST_F(DepthviewTest, AnUnreadableSettingsFileIsToldByItsReasonOnTheLabel) {
+    RUN_AS_UNPRIVILEGED_USER();
+    for (const auto& c : shared::fixtures::disc_faults()) {
+        // A program folder that cannot be read holds no program to start.
+        if (c.missing || c.damaged || c.name == "nofolder")
+            continue;
+        Tree t;
+        const fs::path settings = t.prog() / "dpv_zurude.txt";
+        ASSERT_TRUE(c.put(settings)) << c.name;
+        Driver d;
+        d.start("depthview", t.options());
+        ASSERT_NE(d.box(), nullptr) << c.name;
+        d.answer("ok");
+        EXPECT_EQ(caption(d, "Form1.lblpath"),
+                  "ファイル(dpv_zurude.txt)を読み込めません（" + c.reason + "）。パスを設定してください。")
+            << c.name;
+        c.undo(settings);
+    }
+}
+
 TEST_F(DepthviewTest, WithoutSettingsOrData) {
     {
         Tree t(false);

@@ -441,10 +441,16 @@ TEST_F(DrifttableTest, StationPrint) {
 TEST_F(DrifttableTest, AreaTableBothItemKinds) {
     ready();
     area_table(12, "01積雪の深さ最大(cm)", "積雪の深さ最大(cm)");
-    // Two stations lack files: one warning after the read.
-    EXPECT_EQ(prompt(), "次の地点のファイルがありません。その地点の欄は空白です。\r\n"
-                        "12003 愛別(Aibetsu)、12004 上川(Kamikawa)（2 地点）");
-    d.answer("ok");
+    // One box a missing file, each naming its file, the monthly pass's first; no box says a row is blank.
+    auto missing_files = [&] {
+        for (const auto& [entry, kind] : {std::pair{"12004 上川(Kamikawa)", "m"}, std::pair{"12003 愛別(Aibetsu)", "3m"},
+                                          std::pair{"12004 上川(Kamikawa)", "3m"}}) {
+            EXPECT_EQ(prompt(), not_there(entry, kind));
+            d.answer("ok");
+        }
+        EXPECT_EQ(d.box(), nullptr) << prompt();
+    };
+    missing_files();
     ASSERT_TRUE(d.form("Form14").visible());
     EXPECT_EQ(caption("Form14.lbltitle"), "積雪の深さ最大(cm) [上川支庁 3地点]");
     EXPECT_EQ(caption("Form14.lblmsg"), "３か月別値があります");
@@ -478,7 +484,8 @@ TEST_F(DrifttableTest, AreaTableBothItemKinds) {
     d.pick("Form2.lstkomoku", "01積雪の深さ最大(cm)");
     d.pick("Form2.lstyoso", "積雪の深さ10cm以上日数");
     d.click("Form2.cmdstart");
-    d.answer("ok");
+    // An item without 3-month values: 愛別's row is whole, and its missing 3-month file is named as such.
+    missing_files();
     EXPECT_EQ(caption("Form14.lblmsg"), "３か月別値はありません");
     auto& g2 = d.grid("Form14.MSFlexGrid1");
     ASSERT_EQ(g2.cols(), 18);
@@ -549,6 +556,8 @@ TEST_F(DrifttableTest, PrintingWithNoPrinter) {
     EXPECT_FALSE(d.form("form9").loaded());
     d.click("Form3.mnu_close");
     area_table(31, "01積雪の深さ最大(cm)", "積雪の深さ最大(cm)");
+    // 酸ケ湯 has neither of its files: a box for each.
+    d.answer("ok");
     d.answer("ok");
     d.click("Form14.mnu_print");
     d.answer("yes");

@@ -114,6 +114,30 @@ TEST_F(FrostbookTest, StartUpStatusByTheFilesFound) {
     }
 }
 
+// A settings file that is there but cannot be read set no path: after the box that names it, the status says
+// why, not that the phenomena files are missing, and the path label shows no lone separator as a path.
+TEST_F(FrostbookTest, AnUnreadableSettingsFileIsToldByItsReasonInTheStatus) {
+    RUN_AS_UNPRIVILEGED_USER();
+    for (const auto& c : shared::fixtures::disc_faults()) {
+        // A program folder that cannot be read holds no program to start.
+        if (c.missing || c.damaged || c.name == "nofolder")
+            continue;
+        Tree t;
+        const fs::path settings = t.prog() / "frostbook_zurude.txt";
+        ASSERT_TRUE(c.put(settings)) << c.name;
+        Driver d;
+        d.start("frostbook", t.options());
+        ASSERT_NE(d.box(), nullptr) << c.name;
+        d.answer("ok");
+        EXPECT_EQ(caption(d, "Form2.lblmsg"),
+                  "設定ファイル(frostbook_zurude.txt)を読み込めません（" + c.reason + "）。パスを設定してください。")
+            << c.name;
+        EXPECT_EQ(caption(d, "Form2.lblpath"), "") << c.name;
+        EXPECT_EQ(d.box(), nullptr) << c.name;
+        c.undo(settings);
+    }
+}
+
 // The phenomena file under each fault of a copied disc: the menu's status is the one for a file not found,
 // and a file that is there but cannot be read is named with its reason, where a missing one is told in the
 // status's words with the file and the reason. A file cut inside a line or at a line end is a shorter file,

@@ -45,9 +45,9 @@ std::optional<long> whole_number(std::string_view s) {
     return v;
 }
 
-// The last column holds the area number the list is ordered by first: it shows, so it is named.
-const char* const kHeads[8] = {"府県区",     "年",         "番号",           "期日・期間",
-                               "異常気象名", "気象災害名", "総観気象的状況", "府県区番号"};
+// The last column holds the area number the list is ordered by first: a key for the sort, with a one-blank
+// heading and a sliver of width, not a column to read.
+const char* const kHeads[8] = {"府県区", "年", "番号", "期日・期間", "異常気象名", "気象災害名", "総観気象的状況", " "};
 const int kWidths[8] = {800, 350, 300, 1200, 2000, 2500, 2000, 200};
 
 // The first search's conditions, read once per search.

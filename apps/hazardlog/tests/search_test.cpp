@@ -62,6 +62,20 @@ TEST(HazardlogSearch, RowsColumnsAndOrder) {
                        "東京\t 1998\t02\t01/15～01/16\t強風      \t風害        \t    \t 44\n"
                        "東京\t 1998\t05\t03/30～04/02\t大雨  強風    \t浸水害        \t台風    \t 44\n");
     EXPECT_EQ(h.d.control("Form8.Label4").caption(), " 3");
+    // Both lists' columns: the last, the area number sorted by, has a one-blank heading and a sliver of width.
+    for (auto* lv : {&h.search().ListView1, &h.search().ListView2}) {
+        std::vector<std::pair<std::string, int>> columns;
+        for (const auto& c : lv->columns())
+            columns.emplace_back(c.text, c.width);
+        EXPECT_EQ(columns, (std::vector<std::pair<std::string, int>>{{"府県区", 800},
+                                                                     {"年", 350},
+                                                                     {"番号", 300},
+                                                                     {"期日・期間", 1200},
+                                                                     {"異常気象名", 2000},
+                                                                     {"気象災害名", 2500},
+                                                                     {"総観気象的状況", 2000},
+                                                                     {" ", 200}}));
+    }
     EXPECT_EQ(h.d.control("Form8.Command1").caption(), "検索");
     EXPECT_EQ(h.d.control("Form8.Label9").caption(), "検索状況");
     EXPECT_TRUE(h.d.control("MDIForm1.mnumktb").enabled());

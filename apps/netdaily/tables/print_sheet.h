@@ -25,7 +25,7 @@ inline void end_print(platform::ui::App& app, platform::ui::Grid& g, const share
     const bool finished = out.finish();
     progress.unload();
     app.mouse_pointer(pointer);
-    if (!finished)
+    if (!finished && !out.failure_told())
         app.msgbox(shared::print::kNotPrinted, platform::ui::mb::Exclamation);
 }
 

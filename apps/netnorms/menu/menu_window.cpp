@@ -51,7 +51,8 @@ void MenuWindow::design() {
     Image2.move(7560, 1440, 3855, 3015)
         .stretch(true)
         .picture(shared::program_picture(app(), "netnorms_station.png"));
-    Label2.move(7560, 4500, 3855, 240).caption("地域気象観測所（zazi）").alignment(ui::align::Center);
+    // The picture's caption right under it, so that the list headings below have an em and some air.
+    Label2.move(7560, 4455, 3855, 240).caption("地域気象観測所（zazi）").alignment(ui::align::Center);
     Label2.back_style(0).fore_color(0).font("ＭＳ Ｐゴシック", 11.25);
     Shape1.move(7560, 240, 3975, 975).shape(4).fill_style(0).fill_color(0x00808000);
     lblmsg.move(7680, 360, 3735, 735).caption("表示形式を選択してください。").back_style(0);
@@ -61,9 +62,9 @@ void MenuWindow::design() {
     lstchiten.move(7440, 1680, 4095, 2760).font("ＭＳ ゴシック", 9.5);
     // The list headings stand right above their lists, below the picture's caption, which shows beside them
     // in the element mode.
-    lblkikan.move(7455, 4740, 1680, 180).caption("平年値の種別").back_style(0);
+    lblkikan.move(7455, 4695, 1680, 225).caption("平年値の種別").back_style(0);
     lstkikan.move(7440, 4920, 1695, 1035).font("ＭＳ Ｐゴシック", 9.75);
-    lblkomoku.move(9240, 4740, 2295, 180).caption("要素").back_style(0);
+    lblkomoku.move(9240, 4695, 2295, 225).caption("要素").back_style(0);
     lstkomoku.move(9240, 4920, 2295, 1035).font("ＭＳ Ｐゴシック", 9.75);
     lblyoso.move(7455, 6240, 2640, 255).caption("項目").back_style(0);
     lstyoso.move(7440, 6480, 2655, 1425).font("ＭＳ Ｐゴシック", 9.75);

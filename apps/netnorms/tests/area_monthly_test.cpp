@@ -168,6 +168,8 @@ TEST_F(AreaMonthlyTest, TheTenDayTable) {
         const auto& h = d.control(heading).state();
         EXPECT_LE(caption.top + caption.height, h.top) << heading;
         EXPECT_LE(h.top + h.height, d.control("Form2.lstkikan").state().top) << heading;
+        // Each heading has more than its face's em of room, so that the list's top border cuts none of it.
+        EXPECT_GT(h.height, h.font.size * 20) << heading;
     }
     d.pick("Form2.lstkikan", 1);
     d.pick("Form2.lstyoso", "平均気温(℃)");

@@ -72,10 +72,15 @@ RowRange selected_rows(ui::Grid& g) {
     RowRange r;
     r.start = g.row();
     r.end = g.row_sel();
+    const int col = g.col(), col_sel = g.col_sel();
     g.col(0);
     r.first = g.text_matrix(r.start, 0);
     r.last = g.text_matrix(r.end, 0);
     g.row(r.end);
+    // Reading the names moved the current cell, which collapsed the highlight the user dragged: it is put
+    // back, so that the rows stay blue behind the confirmation and after its cancel (the range is kept
+    // apart, so the highlight changes nothing of what is printed).
+    g.row(r.start).col(col).row_sel(r.end).col_sel(col_sel);
     if (r.end < r.start) {
         std::swap(r.start, r.end);
         std::swap(r.first, r.last);

@@ -239,6 +239,38 @@ TEST_F(AllStationTest, PrintConfirmationCountsTheDraggedRowsEitherWay) {
     EXPECT_FALSE(d.form("Form20").loaded());
 }
 
+// The window's note asks for a drag until the rows turn blue: a drag down the 地点番号・名 column takes the
+// whole rows, and a highlight, dragged there or over the values, stays through the confirmation and its
+// cancel.
+TEST_F(AllStationTest, ADragDownTheStationColumnTakesWholeRowsAndStaysThroughTheConfirmation) {
+    tree.environment();
+    tree.index(many_stations(12));
+    monthly_temperatures(12);
+    start();
+    open_element(0, 2, 0);
+    d.answer("ok"); // the 3-month files are missing
+    auto& g = d.grid("Form14.MSFlexGrid1");
+    struct Case {
+        int r0, c0, r1, c1;
+        int col_sel;
+    } cases[] = {{5, 0, 9, 0, g.cols() - 1}, {9, 0, 5, 0, g.cols() - 1}, {3, 2, 7, 4, 4}};
+    for (const auto& c : cases) {
+        d.drag("Form14.MSFlexGrid1", c.r0, c.c0, c.r1, c.c1);
+        EXPECT_EQ(g.row(), c.r0);
+        EXPECT_EQ(g.col_sel(), c.col_sel) << c.r0 << " " << c.c0;
+        d.click("Form14.mnu_print");
+        EXPECT_EQ(caption("Form20.lblchitenshu"), std::to_string(std::abs(c.r1 - c.r0) + 1));
+        for (bool confirmed : {false, true}) {
+            EXPECT_EQ(g.row(), c.r0) << confirmed;
+            EXPECT_EQ(g.row_sel(), c.r1) << confirmed;
+            EXPECT_EQ(g.col_sel(), c.col_sel) << confirmed;
+            if (!confirmed)
+                d.click("Form20.cmdcancel");
+        }
+        EXPECT_FALSE(d.form("Form20").loaded());
+    }
+}
+
 TEST_F(AllStationTest, FortyOneStationsPrintOnTwoMarkedSheets) {
     tree.environment();
     tree.index(many_stations(41));
@@ -256,8 +288,12 @@ TEST_F(AllStationTest, FortyOneStationsPrintOnTwoMarkedSheets) {
     EXPECT_TRUE(d.printed().empty());
     EXPECT_FALSE(d.form("Form20").loaded());
 
-    // The menu's reading of the two names collapsed the highlight: drag again.
-    drag("Form14.MSFlexGrid1", 1, 41);
+    // The rows dragged stay highlighted behind the confirmation and after it: the print menu takes them again.
+    {
+        auto& g = d.grid("Form14.MSFlexGrid1");
+        EXPECT_EQ(g.row(), 41);
+        EXPECT_EQ(g.row_sel(), 1);
+    }
     d.click("Form14.mnu_print");
     d.click("Form20.cmdprint");
     d.answer("yes");

@@ -138,7 +138,7 @@ TEST_F(ImageSaveTest, AFailedSaveGivesTheFileAndTheReason) {
         int filter;
         std::string text, file, reason;
     } cases[] = {
-        {"taken", 2, "PNGファイルを保存できませんでした。", "taken.png", "ディレクトリです"},
+        {"taken", 2, "PNGファイルを保存できませんでした。", "taken.png", "フォルダーです"},
         {"kept", 3, "ビットマップファイルを保存できませんでした。", "kept.bmp", "許可がありません"},
     };
     for (const auto& c : cases) {

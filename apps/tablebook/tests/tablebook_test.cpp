@@ -543,6 +543,7 @@ TEST_F(TablebookTest, CsvFileOfAllStations) {
     Tree t;
     t.station(401, 2003);
     t.station(662, 2003, false);
+    t.station(991, 2003);
     Driver d;
     start(d, t);
     d.click("frmedit.Option0");
@@ -571,7 +572,7 @@ TEST_F(TablebookTest, CsvFileOfAllStations) {
     ASSERT_TRUE(bytes);
     std::string text = platform::text::cp932_to_utf8(*bytes);
     auto lines = split_lines(text);
-    ASSERT_EQ(lines.size(), 2u + 13u * 2u); // replaced without a question
+    ASSERT_EQ(lines.size(), 2u + 13u * 3u); // replaced without a question
     EXPECT_EQ(platform::text::split(lines[0], ",").size(), 51u);
     EXPECT_EQ(platform::text::split(lines[1], ",").size(), 51u);
     EXPECT_EQ(lines[0].rfind("\"要素\",\"\",\"気圧\",", 0), 0u);
@@ -581,8 +582,13 @@ TEST_F(TablebookTest, CsvFileOfAllStations) {
     EXPECT_EQ(platform::text::split(lines[2], ",")[4], "\" 40.2 \"");
     EXPECT_EQ(platform::text::split(lines[2], ",")[51], "\"  1 \"");
     EXPECT_EQ(platform::text::split(lines[14], ",")[51], "\"  年 \"");
-    // A station without its 10-day/monthly file: key 0 and the "*" name, and the file goes on after it.
-    EXPECT_EQ(lines[15].rfind("\"0*    \",", 0), 0u);
+    // A station without its 10-day/monthly file: under its own number and name, as the screen's table names
+    // it, its monthly cells empty and its year's there; the file goes on after it.
+    for (std::size_t m = 0; m < 13; ++m)
+        EXPECT_EQ(lines[15 + m].rfind("\"662東京   \",", 0), 0u) << lines[15 + m];
+    EXPECT_EQ(platform::text::split(lines[15], ",")[4], "\"      \"");
+    EXPECT_NE(platform::text::split(lines[27], ",")[4], "\"      \"");
+    EXPECT_EQ(lines[28].rfind("\"991南鳥島  \",", 0), 0u) << lines[28];
 }
 
 TEST_F(TablebookTest, CsvOfAYearWithoutAnnualFilesWritesNothing) {

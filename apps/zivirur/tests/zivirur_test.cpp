@@ -113,6 +113,11 @@ TEST(Zivirur, ShippedCommentaryOpensAndTheMenuCloses) {
     EXPECT_NE(text1(d).text.find("（例　/media/cdrom）"), std::string::npos);
     EXPECT_NE(text1(d).text.find("（例　/media/cdrom/data/kijunchi）"), std::string::npos);
     EXPECT_EQ(text1(d).text.find("d:"), std::string::npos);
+    // The class tables split the normal into the five classes the programs show, at four boundaries.
+    EXPECT_NE(text1(d).text.find("「かなり低い（少ない）」「低い（少ない）」\r\n　　「平年並」「高い（多い）」"
+                                 "「かなり高い（多い）」の五つの階級に分ける、\r\n　　四つの境の値です。"),
+              std::string::npos);
+    EXPECT_EQ(text1(d).text.find("三つに分ける"), std::string::npos);
     EXPECT_EQ(text1(d).sel_start, 281);
     EXPECT_TRUE(text1(d).multi_line);
     d.click("Form1.mnu_close");

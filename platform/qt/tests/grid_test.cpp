@@ -447,17 +447,19 @@ int ink_height(const QImage& img, QRect r) {
 
 } // namespace
 
-// A column's values stand in one face: where one of them ("-10.1 ") needs a smaller face than the rest to
-// show whole, the column's other values ("-9.8 ") are set in it too, not each in a face of its own.
-TEST_F(QtGrid, AColumnsValuesStandInOneFace) {
-    grid().rows(4).cols(3).fixed_rows(1).fixed_cols(1);
+// The grid's values stand in one face: where one of them ("-10.1 ") needs a smaller face than the rest to
+// show whole, the other values ("-9.8 "), of its column and of every other, are set in it too, not each
+// column in a face of its own (a cold month's columns would read as a patch of other data).
+TEST_F(QtGrid, TheGridsValuesStandInOneFace) {
+    grid().rows(5).cols(3).fixed_rows(1).fixed_cols(1);
     grid().font("ＭＳ 明朝", 13.5);
     grid().col_width(1, 700).col_width(2, 3000);
     const char* texts[] = {"-9.8 ", "-10.1 ", "-8.4 "};
     for (int r = 1; r <= 3; ++r)
         for (int col : {1, 2})
             grid().row(r).col(col).cell_alignment(ui::grid_align::RightCenter).text(texts[r - 1]);
-    grid().row(3).col(2);
+    // The current cell, with its mark, out of the way.
+    grid().row(4).col(2);
     sync();
     const QImage img = view().grab().toImage();
     // The digits' ink, a pixel apart at most from one digit to another in one face.
@@ -465,9 +467,10 @@ TEST_F(QtGrid, AColumnsValuesStandInOneFace) {
     ASSERT_GT(first, 0);
     for (int r = 2; r <= 3; ++r)
         EXPECT_NEAR(ink_height(img, view().cell_rect(r, 1)), first, 1) << texts[r - 1];
-    // The wide column's values need no narrowing: the narrow column's "-9.8 " is set narrower or smaller
-    // than there, for "-10.1 "'s sake.
-    EXPECT_LT(ink_width(img, view().cell_rect(1, 1)), ink_width(img, view().cell_rect(1, 2)));
+    // The wide column's values would need no narrowing: they stand in the narrow column's face all the same.
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_NEAR(ink_width(img, view().cell_rect(r, 2)), ink_width(img, view().cell_rect(r, 1)), 1)
+            << texts[r - 1];
 }
 
 TEST_F(QtGrid, ATextWiderThanItsColumnIsSetNarrowerOrSmallerAndOnlyOneTooWideForTheLeastSizeIsCut) {
@@ -475,30 +478,30 @@ TEST_F(QtGrid, ATextWiderThanItsColumnIsSetNarrowerOrSmallerAndOnlyOneTooWideFor
     // pixels over in ours: the whole text shows, at most a tenth narrower than in a wide column. Six do not
     // fit even so: they are set smaller (and as narrow as that), as the old prints set a heading too long for
     // its cell ("風向・風速"), and show whole. Twelve do not fit at the least size either: they are cut
-    // there. Each stands in a narrow column of its own (a column's values share one face) and in the wide
-    // one.
-    grid().rows(5).cols(5).fixed_rows(1).fixed_cols(1);
-    grid().font("ＭＳ 明朝", 13.5);
-    grid().col_width(1, 700).col_width(2, 700).col_width(3, 700).col_width(4, 3000);
+    // there. Each stands in a narrow column of a grid of its own and in a wide column beside it, which takes
+    // the narrow one's face (the grid's values share one face).
     enum class Shown { narrower, smaller, cut };
     struct Case {
         int row;
         const char* text;
         Shown shown;
     } cases[] = {
-        {1, "0.33#", Shown::narrower}, {2, "000000", Shown::smaller}, {3, "000000000000", Shown::cut}};
-    for (const Case& c : cases)
-        for (int col : {c.row, 4})
-            grid().row(c.row).col(col).cell_alignment(ui::grid_align::RightCenter).text(c.text);
-    grid().row(4).col(4);
-    sync();
-    const QImage img = view().grab().toImage();
+        {1, "0.33#", Shown::narrower}, {1, "000000", Shown::smaller}, {1, "000000000000", Shown::cut}};
     for (const Case& c : cases) {
-        const int narrow = ink_width(img, view().cell_rect(c.row, c.row));
-        const int wide = ink_width(img, view().cell_rect(c.row, 4));
+        grid().clear();
+        grid().rows(3).cols(3).fixed_rows(1).fixed_cols(1);
+        grid().font("ＭＳ 明朝", 13.5);
+        grid().col_width(1, 700).col_width(2, 3000);
+        for (int col : {1, 2})
+            grid().row(1).col(col).cell_alignment(ui::grid_align::RightCenter).text(c.text);
+        grid().row(2).col(2);
+        sync();
+        const QImage img = view().grab().toImage();
+        const int narrow = ink_width(img, view().cell_rect(1, 1));
+        const int wide = ink_width(img, view().cell_rect(1, 2));
         ASSERT_GT(wide, 0) << c.text;
-        const int room = view().cell_rect(c.row, c.row).width() - 5;
-        const QFont own = cell(c.row, c.row, Qt::FontRole).value<QFont>();
+        const int room = view().cell_rect(1, 1).width() - 5;
+        const QFont own = cell(1, 1, Qt::FontRole).value<QFont>();
         const QFont face = qt::GridDelegate::fitted_face(QString::fromUtf8(c.text), own, room);
         const int own_px = QFontInfo(own).pixelSize(), px = QFontInfo(face).pixelSize();
         const double advance = QFontMetricsF(face).horizontalAdvance(QString::fromUtf8(c.text));
@@ -508,19 +511,19 @@ TEST_F(QtGrid, ATextWiderThanItsColumnIsSetNarrowerOrSmallerAndOnlyOneTooWideFor
             EXPECT_LT(face.stretch(), 100) << c.text;
             EXPECT_GE(face.stretch(), qt::kLeastStretch) << c.text;
             EXPECT_LE(advance, room) << c.text;
-            EXPECT_GE(narrow, wide * face.stretch() / 100 - 1) << c.text << ": whole on show";
+            EXPECT_GE(narrow, wide - 1) << c.text << ": whole on show";
             break;
         case Shown::smaller:
             EXPECT_LT(px, own_px) << c.text;
             EXPECT_GE(px, qt::GridDelegate::kLeastCellPixels) << c.text;
             EXPECT_LE(advance, room) << c.text;
             EXPECT_GE(face.stretch(), qt::kLeastStretch) << c.text;
-            EXPECT_GE(narrow, wide * px * face.stretch() / own_px / 100 - 2) << c.text << ": whole on show";
+            EXPECT_GE(narrow, wide - 1) << c.text << ": whole on show";
             break;
         case Shown::cut:
             EXPECT_EQ(px, qt::GridDelegate::kLeastCellPixels) << c.text;
             EXPECT_GT(advance, room) << c.text;
-            EXPECT_LT(narrow, wide * px / own_px) << c.text << ": cut at the cell's edge";
+            EXPECT_LT(narrow, wide - 1) << c.text << ": cut at the cell's edge";
             break;
         }
     }

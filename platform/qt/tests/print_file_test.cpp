@@ -58,7 +58,9 @@ class RecordForm : public ui::Form {
             if (p.declined())
                 return; // the user cancelled the print dialog: nothing to say
         }
-        app().msgbox(printed ? kPrinted : kNotPrinted);
+        // A failure whose file and reason the backend showed already gets no second word.
+        if (printed || !p.failure_told())
+            app().msgbox(printed ? kPrinted : kNotPrinted);
     }
 };
 
@@ -243,8 +245,8 @@ TEST_F(QtPrintToFile, APrintServerWithoutQueuesPrintsIntoTheNamedFile) {
 }
 
 // A print into a file is written as the settings are: a full disc leaves the user's earlier PDF of that name
-// whole, byte for byte, and the user is told which file failed and why, in place of the closing message that
-// says it went out.
+// whole, byte for byte, and the user is told which file failed and why, in one box: in place of the closing
+// message that says it went out, and with no second one that names no file and blames the printer.
 TEST_F(QtPrintToFile, AFullDiscKeepsTheEarlierFileWholeAndSaysWhichFileFailedAndWhy) {
     NoPrintServer none(dir.file("no-cupsd.sock"));
     const std::string pdf = dir.file("record.pdf");
@@ -254,10 +256,9 @@ TEST_F(QtPrintToFile, AFullDiscKeepsTheEarlierFileWholeAndSaysWhichFileFailedAnd
         FullDisc full(4096);
         as_user_action([&] { form->print_sheets("札幌の大雪"); });
     }
-    ASSERT_EQ(messages.size(), 2u);
+    ASSERT_EQ(messages.size(), 1u) << messages.back();
     EXPECT_EQ(messages[0].rfind("PDF ファイルに印刷できませんでした。", 0), 0u) << messages[0];
     EXPECT_TRUE(contains(messages[0], pdf + ": " + files::system_error_text(EFBIG))) << messages[0];
-    EXPECT_EQ(messages[1], kNotPrinted) << "no word of a print that went out";
     EXPECT_TRUE(file_bytes(pdf) == earlier) << "the earlier PDF changed";
     EXPECT_EQ(names_in(dir.file("")), std::vector<std::string>{"record.pdf"});
 }

@@ -206,21 +206,27 @@ TEST(TextFit, ListColumnsShowTheirTexts) {
     // hazardlog's result list: 年 and 番号 are designed 350 and 300 twips wide.
     QTreeWidget list;
     list.setFont(face("ＭＳ Ｐゴシック", 9));
-    list.setColumnCount(3);
-    list.setHeaderLabels({QStringLiteral("府県区"), QStringLiteral("年"), QStringLiteral("番号")});
+    list.setColumnCount(4);
+    // As the form's list view sets its header: designed widths as they are, the last one not stretched.
+    list.header()->setStretchLastSection(false);
+    list.header()->setMinimumSectionSize(1);
+    list.setHeaderLabels({QStringLiteral("府県区"), QStringLiteral("年"), QStringLiteral("番号"), QStringLiteral(" ")});
     list.setColumnWidth(0, 800 / 15);
     list.setColumnWidth(1, 350 / 15);
     list.setColumnWidth(2, 300 / 15);
+    list.setColumnWidth(3, 200 / 15);
     auto* item = new QTreeWidgetItem(&list);
     item->setText(0, QStringLiteral("東京"));
     item->setText(1, QStringLiteral(" 1985"));
     item->setText(2, QStringLiteral("01"));
+    item->setText(3, QStringLiteral(" 44"));
     qt::fit_list_columns(list);
     QFontMetricsF m(list.font());
     EXPECT_EQ(list.columnWidth(0), 800 / 15) << "a column whose texts fit keeps its designed width";
     EXPECT_GT(list.columnWidth(1), m.horizontalAdvance(QStringLiteral(" 1985")) + 6);
     EXPECT_GT(list.columnWidth(2),
               QFontMetricsF(list.header()->font()).horizontalAdvance(QStringLiteral("番号")));
+    EXPECT_EQ(list.columnWidth(3), 200 / 15) << "the blank-headed sort key keeps its sliver";
 }
 
 // Captions that their boxes cannot hold on one line break as the old toolkit broke them: at their blanks, and
