@@ -264,7 +264,7 @@ bool holds(Of of, long cell, const std::vector<long>& days, double mean_room, do
     case Of::total:
         return std::abs(static_cast<double>(cell) - sum) <= total_room;
     case Of::deepest:
-        return cell >= high - 1 && static_cast<double>(cell) <= static_cast<double>(high) * 1.5 + 20;
+        return cell >= high && static_cast<double>(cell) <= static_cast<double>(high) * 1.5 + 20;
     }
     return true;
 }
@@ -617,6 +617,8 @@ void station_normals(CheckReport& r, const std::vector<Form>& forms, bool area) 
                            {2200, 2300, 2400, 2500},
                            {4400, 4900, 4600, 4700, 4800, 4100, 4200, 4300},
                            {5000, 5500, 5100, 5200, 5300, 5400}});
+            // A 3-month period's deepest snow at least each of its months'.
+            seasons_from_months(r, get("10"), m, {{6200, Of::deepest}});
             winter_dates(r, get("16"));
             monthly_air(r, m);
             months_from_tens(r, m, ten, {100, 2000, 2600, 3000});
