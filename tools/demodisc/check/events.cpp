@@ -335,7 +335,7 @@ void check_records(CheckReport& r) {
     std::map<std::tuple<int, int, int, int>, fs::path> header_files;
     std::map<int, int> end_days, typhoons; // area -> typhoon records
     std::set<int> years;
-    int records = 0, frosts = 0, cool_summers = 0;
+    int records = 0, frosts = 0, cool_summers = 0, long_rains = 0;
     r.each_file("sgdata", "sg\\d{6}\\.\\d{3}", [&](const fs::path& path, const std::smatch&) {
         const auto rec = hz::read_event_record(path.string());
         if (!rec)
@@ -408,6 +408,8 @@ void check_records(CheckReport& r) {
             ++typhoons[area];
         if (any(kinds, {52}))
             ++frosts;
+        if (any(kinds, {12}))
+            ++long_rains;
         if (any(kinds, {51}) && month >= 6 && month <= 8 && area >= 11 && area <= 36)
             ++cool_summers;
         years.insert(year);
@@ -494,11 +496,31 @@ void check_records(CheckReport& r) {
             auto it = values.find(code);
             return it == values.end() ? std::nullopt : std::optional<long>(it->second);
         };
+        // The weather the record names in its own figures: a strong wind, a storm or a blizzard blows at least
+        // 10 m/s (its strongest wind, element 11 or 13), and a cold spell is no milder than its season (its
+        // days' mean, element 33, within a kelvin of the normals of its first and last months).
+        for (int code : {11, 13})
+            if (any(kinds, {37, 40, 41}) && value(code) && *value(code) < 100)
+                r.breach(path, "a strong wind, storm or blizzard whose strongest wind (element " + std::to_string(code) +
+                                   ") is " + tenths(*value(code)) + " m/s");
+        if (const climate::Station* st = climate::station(47000 + h.word(1)); st && any(kinds, {51}) && value(33)) {
+            const double normal = (climate::expected(*st, month).mean_t +
+                                   climate::expected(*st, end_month == 0 ? month : end_month).mean_t) / 2;
+            if (static_cast<double>(*value(33)) / 10 > normal + 1) {
+                char said[64];
+                std::snprintf(said, sizeof said, "%.1f degrees against the normals' %.1f", static_cast<double>(*value(33)) / 10,
+                              normal);
+                r.breach(path, std::string("a cold spell (abnormal weather 51) whose days average ") + said);
+            }
+        }
         if (any(disasters, kFloods))
             for (int code : {20, 21})
                 if (value(code) && *value(code) == 0)
                     r.breach(path, "a flood with " + tenths(*value(code)) + " mm of rain (element " +
                                        std::to_string(code) + ")");
+        // A heat is no typhoon's nor a heavy rain's: their days lie under overcast.
+        if (any(kinds, {50}) && any(kinds, {44, 10, 11}))
+            r.breach(path, "a heat (abnormal weather 50) with a typhoon or a heavy rain among its abnormal weather");
         // The office's own days, where the disc holds its daily file of the year: the record's wettest day,
         // highest and lowest temperature are theirs over the event (one within the year).
         const bool in_year = end_month == 0 || end_month * 100 + end_day >= month * 100 + day;
@@ -759,6 +781,10 @@ void check_records(CheckReport& r) {
         if (frosts == 0 || cool_summers == 0)
             r.breach(r.root / "sgdata", std::to_string(frosts) + " records of frost and " + std::to_string(cool_summers) +
                                             " of a northern summer's cold");
+        // Every kind of the code table's rain occurs: a long rain of a week's wet days among them.
+        if (long_rains == 0)
+            r.breach(r.root / "sgdata", "no record of a long rain (abnormal weather 12) over " +
+                                            std::to_string(years.size()) + " years");
     }
     // The records end on the days their weather ends, not on one day of the month.
     for (const auto& [d, n] : end_days)
