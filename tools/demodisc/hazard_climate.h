@@ -1107,8 +1107,11 @@ inline std::optional<std::pair<const cl::Day*, int>> extreme_of(int code, const 
     switch (code) {
     case 10: return top([](const cl::Day& d) { return -d.min_sea_pressure; }, [](const cl::Day& d) { return d.min_sea_hour; });
     case 11:
-    case 12:
     case 13: return top([](const cl::Day& d) { return d.max_wind; }, [](const cl::Day& d) { return d.max_wind_hour; });
+    // The greatest gust on its own day, in the hour of its own minute (value_words gives the minute).
+    case 12:
+        return top([](const cl::Day& d) { return d.max_gust; },
+                   [](const cl::Day& d) { return (d.max_gust_minute + 59) / 60; });
     case 21: return top([](const cl::Day& d) { return d.precipitation; }, none);
     case 22: {
         const Window w = wettest_24h(e);
@@ -1124,6 +1127,12 @@ inline std::optional<std::pair<const cl::Day*, int>> extreme_of(int code, const 
     case 51:
     case 52: return top([](const cl::Day& d) { return d.snowfall; }, none);
     case 28: return top([](const cl::Day& d) { return d.snow_depth; }, none);
+    // The day of the coldest daily mean in winter, of the warmest otherwise, as event_value takes it.
+    case 30: {
+        const bool winter = e.days.front()->month <= 3 || e.days.front()->month >= 11;
+        return winter ? top([](const cl::Day& d) { return -d.mean_temperature; }, none)
+                      : top([](const cl::Day& d) { return d.mean_temperature; }, none);
+    }
     case 31:
     case 60:
         return top([](const cl::Day& d) { return d.max_temperature; },
@@ -1152,7 +1161,9 @@ inline std::optional<std::pair<const cl::Day*, int>> extreme_of(int code, const 
 inline std::array<std::int16_t, 4> value_words(int code, const Event& e) {
     if (const auto at = extreme_of(code, e)) {
         const auto md = static_cast<std::int16_t>(at->first->month * 100 + at->first->day);
-        const auto hm = static_cast<std::int16_t>(at->second * 100);
+        // A gust is a moment: its hour and minute, not the hour of the strongest 10 minutes.
+        const int minute = at->first->max_gust_minute;
+        const auto hm = static_cast<std::int16_t>(code == 12 ? minute / 60 * 100 + minute % 60 : at->second * 100);
         return {md, hm, md, hm};
     }
     if (e.days.empty())

@@ -335,7 +335,7 @@ void check_records(CheckReport& r) {
     std::map<std::tuple<int, int, int, int>, fs::path> header_files;
     std::map<int, int> end_days, typhoons; // area -> typhoon records
     std::set<int> years;
-    int records = 0, frosts = 0, cool_summers = 0, long_rains = 0;
+    int records = 0, frosts = 0, cool_summers = 0, long_rains = 0, both_winds = 0, same_minute = 0;
     r.each_file("sgdata", "sg\\d{6}\\.\\d{3}", [&](const fs::path& path, const std::smatch&) {
         const auto rec = hz::read_event_record(path.string());
         if (!rec)
@@ -492,6 +492,20 @@ void check_records(CheckReport& r) {
                 r.breach(path, "a value of station " + std::to_string(site) + " in a record of office " +
                                    std::to_string(h.word(1) + 47000));
         }
+        {
+            const hz::ValueEntry *wind = nullptr, *gust = nullptr;
+            for (int k = 1; k <= rec->value_count(); ++k) {
+                const auto& v = rec->values[static_cast<std::size_t>(k)];
+                if (v.element_code == 11)
+                    wind = &v;
+                if (v.element_code == 12)
+                    gust = &v;
+            }
+            if (wind && gust) {
+                ++both_winds;
+                same_minute += wind->words[0] == gust->words[0] && wind->words[1] == gust->words[1];
+            }
+        }
         auto value = [&](int code) -> std::optional<long> {
             auto it = values.find(code);
             return it == values.end() ? std::nullopt : std::optional<long>(it->second);
@@ -584,6 +598,18 @@ void check_records(CheckReport& r) {
                 differs(38, sun, n, "a period's sunshine");
                 differs(25, 10L * wet_best, 0, "a wet spell");
                 differs(26, 10L * dry_best, 0, "a dry spell");
+                // A day's mean temperature (element 30) lies between that day's highest and lowest.
+                for (int k = 1; k <= rec->value_count(); ++k) {
+                    const auto& v = rec->values[static_cast<std::size_t>(k)];
+                    if (v.element_code != 30)
+                        continue;
+                    const auto day_it = f->find(v.words[0]);
+                    const long mean = static_cast<long>(hz::decode_value(v.element_code, v.stored_value).tenths);
+                    if (day_it != f->end() && (mean > day_it->second.max_t || mean < day_it->second.min_t))
+                        r.breach(path, "a daily mean temperature of " + tenths(mean) + " dated " +
+                                           std::to_string(v.words[0]) + ", a day of " + tenths(day_it->second.max_t) +
+                                           " to " + tenths(day_it->second.min_t) + " in " + file);
+                }
                 for (int k = 1; k <= rec->value_count(); ++k) {
                     const auto& v = rec->values[static_cast<std::size_t>(k)];
                     const bool is_gust = v.element_code == 12;
@@ -786,6 +812,11 @@ void check_records(CheckReport& r) {
             r.breach(r.root / "sgdata", "no record of a long rain (abnormal weather 12) over " +
                                             std::to_string(years.size()) + " years");
     }
+    // A gust is a moment of the strong wind's hours, not the end of its strongest 10 minutes: the strongest
+    // wind and gust of a record at the same minute only now and then.
+    if (both_winds >= 20 && same_minute * 2 > both_winds)
+        r.breach(r.root / "sgdata", std::to_string(same_minute) + " of the " + std::to_string(both_winds) +
+                                        " records holding both give the strongest wind and gust at the same minute");
     // The records end on the days their weather ends, not on one day of the month.
     for (const auto& [d, n] : end_days)
         if (records >= 12 && n * 3 > records)
