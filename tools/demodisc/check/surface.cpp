@@ -779,8 +779,12 @@ void years_from_months(CheckReport& r) {
         const tablebook::SaData sa = tablebook::sa_read(demodisc::read_bytes(path));
         const fs::path months_file =
             r.root / "surface" / "10day_monthly" / m[1].str() / ("s10dm" + m[1].str() + "." + m[2].str());
-        if (!fs::exists(months_file))
+        // A year's statistics come from its months: its monthly file is beside it.
+        if (!fs::exists(months_file)) {
+            r.breach(path, "a year's statistics without the months' file " +
+                               fs::relative(months_file, r.root).generic_string());
             return;
+        }
         const auto months = s10::s10dm_read(s10::File::from_bytes(demodisc::read_bytes(months_file))).data;
         const std::string names = " (" + months_file.filename().string() + ")";
         for (const YearOf& x : kYearOf) {
