@@ -233,6 +233,14 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
     const cl::Expected normal = cl::expected(s, month);
     // What fell as snow is no rain: the wettest day's water less its snowfall's (about 1.2 cm a millimetre).
     const double liquid = std::max(0.0, wettest->precipitation - wettest->snowfall / 1.2);
+    // The days' mean temperature against their normal: a spell of cold is colder than its season as a
+    // whole, not one cold morning in a mild fortnight.
+    double mean_t = 0, normal_t = 0;
+    for (const auto* d : e.days) {
+        mean_t += d->mean_temperature / days;
+        normal_t += cl::expected(s, d->month).mean_t / days;
+    }
+    const bool colder = mean_t < normal_t;
     // The late frosts of spring, and the cool summers of the north-east.
     const bool spring_frost = month == 4 || month == 5;
     const bool cool_summer = month >= 6 && month <= 8 && s.latitude >= 37.5;
@@ -245,10 +253,10 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
     };
     std::vector<Score> scores = {
         // A heavy rain by its wettest day; a wet spell whose wettest day stays below 30 mm is none, and a long
-        // rain only where it lasts: a week or more, most of its days wet.
+        // rain only where it lasts: a week or more, most of its days wet, 100 mm over them.
         {Kind::rain, e.max_day_rain >= 30 ? liquid / (hokkaido ? 40.0 : 50.0) : 0, wettest},
         {Kind::long_rain,
-         days >= 7 && e.wet_days >= 5 ? e.wet_days / (0.7 * days) * std::min(1.0, e.rain / 60) : 0, wettest},
+         days >= 7 && e.wet_days >= 5 ? e.wet_days / (0.7 * days) * std::min(1.0, e.rain / 100) : 0, wettest},
         // A few days wetter than their season (多雨: twice the rain their share of the month's normal brings,
         // 10 mm at least) but no day of a heavy rain's: weather the records keep only where its days are
         // given, never an event of its own (it does no damage, and its measure stays under a threshold).
@@ -265,18 +273,26 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
                         e.spell_snowfall / 25)
              : 0,
          snowiest},
-        // A storm by its wind or by the depth of its low below the month's normal pressure.
+        // A storm by its wind or by the depth of its low below the month's normal pressure, where that low
+        // blew at least a strong wind's 10 m/s at the office.
         {Kind::wind,
-         std::max(e.max_wind / 13, (s.normal_slp[static_cast<std::size_t>(month - 1)] - e.low) / 25),
+         e.max_wind < 10 ? e.max_wind / 13
+                         : std::max(e.max_wind / 13, (s.normal_slp[static_cast<std::size_t>(month - 1)] - e.low) / 25),
          windiest},
         {Kind::heat, e.max_t > 30 ? (e.max_t - 30) / (hokkaido ? 3.0 : 5.0) : 0, hottest},
         {Kind::cold,
-         spring_frost  ? std::max((normal.min_t - e.min_t) / 9, (4 - e.min_t) / 3)
-         : cool_summer ? (normal.min_t - e.min_t) / 4
-                       : (normal.min_t - e.min_t) / 9,
+         !colder       ? 0
+         : spring_frost ? std::max((normal.min_t - e.min_t) / 9, (4 - e.min_t) / 3)
+         : cool_summer  ? (normal.min_t - e.min_t) / 4
+                        : (normal.min_t - e.min_t) / 9,
          coldest},
         {Kind::dry, days >= 5 && e.rain < 1 ? days / 5.0 : 0, e.days.front()},
     };
+    // A wind under 10 m/s is no strong wind, whatever else is weak: the days are named by their other weather.
+    if (e.max_wind < 10)
+        for (Score& sc : scores)
+            if (sc.kind == Kind::wind)
+                sc.v = std::min(sc.v, 0.0);
     std::stable_sort(scores.begin(), scores.end(), [](const Score& a, const Score& b) { return a.v > b.v; });
     e.kind = scores[0].kind, e.severity = scores[0].v, e.peak = scores[0].peak;
     // Typhoons from June (in the south) or July to October: a track that came near enough for its own low to
@@ -310,7 +326,7 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
             break;
         case Kind::wind:
             add(ab, e.max_wind >= 20 ? abnormal::storm : abnormal::strong_wind);
-            if (winter && e.snowfall >= 3 && snow_lies(e))
+            if (winter && e.snowfall >= 3 && snow_lies(e) && e.max_wind >= 10)
                 add(ab, abnormal::blizzard);
             break;
         case Kind::heat: add(ab, abnormal::heat); break;
@@ -326,8 +342,10 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
     // A second kind as strong as a threshold joins the first (the rain of a typhoon and its wind).
     // Rain and snow are the same water: the one that fell names it.
     auto water = [](Kind k) { return k == Kind::rain || k == Kind::long_rain || k == Kind::wet || k == Kind::snow; };
+    // No heat joins a rain or a storm, nor they a heat: a typhoon's day under its overcast is no hot one.
+    const bool heat_pair = (e.kind == Kind::heat) != (scores[1].kind == Kind::heat);
     if (scores[1].v >= 1 && scores[1].kind != Kind::dry && scores[1].kind != Kind::long_rain &&
-        e.kind != Kind::dry && !(water(e.kind) && water(scores[1].kind)))
+        e.kind != Kind::dry && !(water(e.kind) && water(scores[1].kind)) && !heat_pair)
         name(scores[1].kind);
     if (typhoon)
         add(ab, abnormal::typhoon);
@@ -456,6 +474,7 @@ inline std::vector<Event> extreme_events(const cl::Station& s, int area, int yea
     struct Peak {
         std::size_t at;
         bool (*same)(const cl::Day&, const cl::Day&); // a neighbour of the same weather
+        std::size_t days = 0; // a spell of this many days from `at`, not widened by its neighbours
     };
     std::vector<Peak> peaks = {
         {top([](const cl::Day& d) { return d.precipitation; }),
@@ -494,6 +513,24 @@ inline std::vector<Event> extreme_events(const cl::Station& s, int area, int yea
                                          [](const cl::Day& d, const cl::Day& p) {
                                              return d.precipitation >= 10 || d.max_wind >= 0.6 * p.max_wind;
                                          }});
+    // The year's long rain: the week of the most wet days (then the most rain) without a heavy rain's day,
+    // where six of its days or more are wet.
+    {
+        constexpr std::size_t kWeek = 7;
+        std::size_t best = days.size();
+        int best_wet = 0;
+        double best_rain = 0;
+        for (std::size_t i = 0; i + kWeek <= days.size(); ++i) {
+            int wet = 0;
+            double rain = 0, top = 0;
+            for (std::size_t k = i; k < i + kWeek; ++k)
+                wet += days[k].wet(), rain += days[k].precipitation, top = std::max(top, days[k].precipitation);
+            if (top < 30 && wet >= 6 && (wet > best_wet || (wet == best_wet && rain > best_rain)))
+                best = i, best_wet = wet, best_rain = rain;
+        }
+        if (best < days.size())
+            peaks.push_back({best, [](const cl::Day&, const cl::Day&) { return false; }, kWeek});
+    }
     std::size_t deepest_at = days.size();
     for (std::size_t i = 0; i < days.size(); ++i)
         if (days[i].month * 100 + days[i].day == deepest)
@@ -512,10 +549,10 @@ inline std::vector<Event> extreme_events(const cl::Station& s, int area, int yea
                std::find(e.days.begin(), e.days.end(), &days[deepest_at]) != e.days.end();
     };
     for (const auto& p : peaks) {
-        std::size_t first = p.at, last = p.at;
-        while (first > 0 && p.at - first < 2 && p.same(days[first - 1], days[p.at]))
+        std::size_t first = p.at, last = p.at + (p.days ? p.days - 1 : 0);
+        while (!p.days && first > 0 && p.at - first < 2 && p.same(days[first - 1], days[p.at]))
             --first;
-        while (last + 1 < days.size() && last - p.at < 2 && p.same(days[last + 1], days[p.at]))
+        while (!p.days && last + 1 < days.size() && last - p.at < 2 && p.same(days[last + 1], days[p.at]))
             ++last;
         bool overlaps = false;
         for (auto [a, b] : taken)
@@ -1070,8 +1107,11 @@ inline std::optional<std::pair<const cl::Day*, int>> extreme_of(int code, const 
     switch (code) {
     case 10: return top([](const cl::Day& d) { return -d.min_sea_pressure; }, [](const cl::Day& d) { return d.min_sea_hour; });
     case 11:
-    case 12:
     case 13: return top([](const cl::Day& d) { return d.max_wind; }, [](const cl::Day& d) { return d.max_wind_hour; });
+    // The greatest gust on its own day, in the hour of its own minute (value_words gives the minute).
+    case 12:
+        return top([](const cl::Day& d) { return d.max_gust; },
+                   [](const cl::Day& d) { return (d.max_gust_minute + 59) / 60; });
     case 21: return top([](const cl::Day& d) { return d.precipitation; }, none);
     case 22: {
         const Window w = wettest_24h(e);
@@ -1087,6 +1127,12 @@ inline std::optional<std::pair<const cl::Day*, int>> extreme_of(int code, const 
     case 51:
     case 52: return top([](const cl::Day& d) { return d.snowfall; }, none);
     case 28: return top([](const cl::Day& d) { return d.snow_depth; }, none);
+    // The day of the coldest daily mean in winter, of the warmest otherwise, as event_value takes it.
+    case 30: {
+        const bool winter = e.days.front()->month <= 3 || e.days.front()->month >= 11;
+        return winter ? top([](const cl::Day& d) { return -d.mean_temperature; }, none)
+                      : top([](const cl::Day& d) { return d.mean_temperature; }, none);
+    }
     case 31:
     case 60:
         return top([](const cl::Day& d) { return d.max_temperature; },
@@ -1115,7 +1161,9 @@ inline std::optional<std::pair<const cl::Day*, int>> extreme_of(int code, const 
 inline std::array<std::int16_t, 4> value_words(int code, const Event& e) {
     if (const auto at = extreme_of(code, e)) {
         const auto md = static_cast<std::int16_t>(at->first->month * 100 + at->first->day);
-        const auto hm = static_cast<std::int16_t>(at->second * 100);
+        // A gust is a moment: its hour and minute, not the hour of the strongest 10 minutes.
+        const int minute = at->first->max_gust_minute;
+        const auto hm = static_cast<std::int16_t>(code == 12 ? minute / 60 * 100 + minute % 60 : at->second * 100);
         return {md, hm, md, hm};
     }
     if (e.days.empty())

@@ -335,7 +335,7 @@ void check_records(CheckReport& r) {
     std::map<std::tuple<int, int, int, int>, fs::path> header_files;
     std::map<int, int> end_days, typhoons; // area -> typhoon records
     std::set<int> years;
-    int records = 0, frosts = 0, cool_summers = 0;
+    int records = 0, frosts = 0, cool_summers = 0, long_rains = 0, both_winds = 0, same_minute = 0;
     r.each_file("sgdata", "sg\\d{6}\\.\\d{3}", [&](const fs::path& path, const std::smatch&) {
         const auto rec = hz::read_event_record(path.string());
         if (!rec)
@@ -408,6 +408,8 @@ void check_records(CheckReport& r) {
             ++typhoons[area];
         if (any(kinds, {52}))
             ++frosts;
+        if (any(kinds, {12}))
+            ++long_rains;
         if (any(kinds, {51}) && month >= 6 && month <= 8 && area >= 11 && area <= 36)
             ++cool_summers;
         years.insert(year);
@@ -490,15 +492,49 @@ void check_records(CheckReport& r) {
                 r.breach(path, "a value of station " + std::to_string(site) + " in a record of office " +
                                    std::to_string(h.word(1) + 47000));
         }
+        {
+            const hz::ValueEntry *wind = nullptr, *gust = nullptr;
+            for (int k = 1; k <= rec->value_count(); ++k) {
+                const auto& v = rec->values[static_cast<std::size_t>(k)];
+                if (v.element_code == 11)
+                    wind = &v;
+                if (v.element_code == 12)
+                    gust = &v;
+            }
+            if (wind && gust) {
+                ++both_winds;
+                same_minute += wind->words[0] == gust->words[0] && wind->words[1] == gust->words[1];
+            }
+        }
         auto value = [&](int code) -> std::optional<long> {
             auto it = values.find(code);
             return it == values.end() ? std::nullopt : std::optional<long>(it->second);
         };
+        // The weather the record names in its own figures: a strong wind, a storm or a blizzard blows at least
+        // 10 m/s (its strongest wind, element 11 or 13), and a cold spell is no milder than its season (its
+        // days' mean, element 33, within a kelvin of the normals of its first and last months).
+        for (int code : {11, 13})
+            if (any(kinds, {37, 40, 41}) && value(code) && *value(code) < 100)
+                r.breach(path, "a strong wind, storm or blizzard whose strongest wind (element " + std::to_string(code) +
+                                   ") is " + tenths(*value(code)) + " m/s");
+        if (const climate::Station* st = climate::station(47000 + h.word(1)); st && any(kinds, {51}) && value(33)) {
+            const double normal = (climate::expected(*st, month).mean_t +
+                                   climate::expected(*st, end_month == 0 ? month : end_month).mean_t) / 2;
+            if (static_cast<double>(*value(33)) / 10 > normal + 1) {
+                char said[64];
+                std::snprintf(said, sizeof said, "%.1f degrees against the normals' %.1f", static_cast<double>(*value(33)) / 10,
+                              normal);
+                r.breach(path, std::string("a cold spell (abnormal weather 51) whose days average ") + said);
+            }
+        }
         if (any(disasters, kFloods))
             for (int code : {20, 21})
                 if (value(code) && *value(code) == 0)
                     r.breach(path, "a flood with " + tenths(*value(code)) + " mm of rain (element " +
                                        std::to_string(code) + ")");
+        // A heat is no typhoon's nor a heavy rain's: their days lie under overcast.
+        if (any(kinds, {50}) && any(kinds, {44, 10, 11}))
+            r.breach(path, "a heat (abnormal weather 50) with a typhoon or a heavy rain among its abnormal weather");
         // The office's own days, where the disc holds its daily file of the year: the record's wettest day,
         // highest and lowest temperature are theirs over the event (one within the year).
         const bool in_year = end_month == 0 || end_month * 100 + end_day >= month * 100 + day;
@@ -562,6 +598,18 @@ void check_records(CheckReport& r) {
                 differs(38, sun, n, "a period's sunshine");
                 differs(25, 10L * wet_best, 0, "a wet spell");
                 differs(26, 10L * dry_best, 0, "a dry spell");
+                // A day's mean temperature (element 30) lies between that day's highest and lowest.
+                for (int k = 1; k <= rec->value_count(); ++k) {
+                    const auto& v = rec->values[static_cast<std::size_t>(k)];
+                    if (v.element_code != 30)
+                        continue;
+                    const auto day_it = f->find(v.words[0]);
+                    const long mean = static_cast<long>(hz::decode_value(v.element_code, v.stored_value).tenths);
+                    if (day_it != f->end() && (mean > day_it->second.max_t || mean < day_it->second.min_t))
+                        r.breach(path, "a daily mean temperature of " + tenths(mean) + " dated " +
+                                           std::to_string(v.words[0]) + ", a day of " + tenths(day_it->second.max_t) +
+                                           " to " + tenths(day_it->second.min_t) + " in " + file);
+                }
                 for (int k = 1; k <= rec->value_count(); ++k) {
                     const auto& v = rec->values[static_cast<std::size_t>(k)];
                     const bool is_gust = v.element_code == 12;
@@ -759,7 +807,16 @@ void check_records(CheckReport& r) {
         if (frosts == 0 || cool_summers == 0)
             r.breach(r.root / "sgdata", std::to_string(frosts) + " records of frost and " + std::to_string(cool_summers) +
                                             " of a northern summer's cold");
+        // Every kind of the code table's rain occurs: a long rain of a week's wet days among them.
+        if (long_rains == 0)
+            r.breach(r.root / "sgdata", "no record of a long rain (abnormal weather 12) over " +
+                                            std::to_string(years.size()) + " years");
     }
+    // A gust is a moment of the strong wind's hours, not the end of its strongest 10 minutes: the strongest
+    // wind and gust of a record at the same minute only now and then.
+    if (both_winds >= 20 && same_minute * 2 > both_winds)
+        r.breach(r.root / "sgdata", std::to_string(same_minute) + " of the " + std::to_string(both_winds) +
+                                        " records holding both give the strongest wind and gust at the same minute");
     // The records end on the days their weather ends, not on one day of the month.
     for (const auto& [d, n] : end_days)
         if (records >= 12 && n * 3 > records)

@@ -243,6 +243,23 @@ void smooth_days(CheckReport& r, const File& f, double base, double share,
     }
 }
 
+// The daily normals run on over the year's turn as on any other night: where the snow deepens on the days
+// either side, the step from December 31 to January 1 no more than 3 below the smaller of their steps (a seam
+// where the two halves are of different winters breaks the run of a rising snow depth).
+void over_the_year_turn(CheckReport& r, const File& f, int element) {
+    const auto it = f.daily.find(element);
+    if (it == f.daily.end())
+        return;
+    const auto v = year_of(it->second);
+    if (v.size() < 366 || !v[364] || !v[365] || !v[0] || !v[1])
+        return;
+    const long before = *v[365] - *v[364], step = *v[0] - *v[365], after = *v[1] - *v[0];
+    if (before > 0 && after > 0 && step < std::min(before, after) - 3)
+        r.breach(f.path, "element " + code_text(element) + " 12/31 to 01/01: " + std::to_string(*v[365]) + " to " +
+                             std::to_string(*v[0]) + ", between steps of " + std::to_string(before) + " and " +
+                             std::to_string(after));
+}
+
 std::string file_name(const fs::path& p) {
     return p.filename().string();
 }
@@ -264,7 +281,7 @@ bool holds(Of of, long cell, const std::vector<long>& days, double mean_room, do
     case Of::total:
         return std::abs(static_cast<double>(cell) - sum) <= total_room;
     case Of::deepest:
-        return cell >= high - 1 && static_cast<double>(cell) <= static_cast<double>(high) * 1.5 + 20;
+        return cell >= high && static_cast<double>(cell) <= static_cast<double>(high) * 1.5 + 20;
     }
     return true;
 }
@@ -617,6 +634,8 @@ void station_normals(CheckReport& r, const std::vector<Form>& forms, bool area) 
                            {2200, 2300, 2400, 2500},
                            {4400, 4900, 4600, 4700, 4800, 4100, 4200, 4300},
                            {5000, 5500, 5100, 5200, 5300, 5400}});
+            // A 3-month period's deepest snow at least each of its months'.
+            seasons_from_months(r, get("10"), m, {{6200, Of::deepest}});
             winter_dates(r, get("16"));
             monthly_air(r, m);
             months_from_tens(r, m, ten, {100, 2000, 2600, 3000});
@@ -629,6 +648,7 @@ void station_normals(CheckReport& r, const std::vector<Form>& forms, bool area) 
         } else {
             const File &d = get("35"), &m = get("31"), &t = get("30"), &ten = get("32");
             smooth_days(r, d, 24, 0.1, {{6400, 36}});
+            over_the_year_turn(r, d, 6200);
             const std::map<int, Of> snow = {{6200, Of::deepest}, {6400, Of::total}};
             periods_from_days(r, ten, d, snow, false);
             periods_from_days(r, m, d, snow, false);

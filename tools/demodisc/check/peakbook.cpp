@@ -49,6 +49,7 @@ std::string shown(long v, bool tenths) {
 struct Ranked {
     std::vector<long> values; // best first; a line of no phenomenon holds none
     int first_year = 0, last_year = 0;
+    int fields = 0; // the fields not blank, those of no phenomenon too
 };
 // item -> month (1-13) -> the line's ranks
 using Lines = std::map<int, std::map<int, Ranked>>;
@@ -60,7 +61,10 @@ Lines read_lines(const fs::path& path) {
         Ranked& r = out[l.item][l.month];
         r.first_year = rk::period_first_year(l.period), r.last_year = rk::period_last_year(l.period);
         for (const auto& f : l.fields) {
-            if (f.find_first_not_of(' ') == std::string::npos || rk::field_remark(f) == 6)
+            if (f.find_first_not_of(' ') == std::string::npos)
+                continue;
+            ++r.fields;
+            if (rk::field_remark(f) == 6)
                 continue;
             r.values.push_back(l.item == 1 || l.item == 2 ? rk::wind_speed(f) : rk::field_value(f));
         }
@@ -96,9 +100,28 @@ void records_and_steps(CheckReport& r) {
             const bool one_month = std::string(dir) == "surface/rank";
             const Lines lines = read_lines(path);
             const std::string at = path.filename().string() + ": station " + m[1].str() + " item ";
+            // The station's series begins in one year for every item and month.
+            int series = 9999;
+            for (const auto& [item, months] : lines)
+                for (const auto& [month, ranked] : months)
+                    series = std::min(series, ranked.first_year);
             for (const auto& [item, months] : lines) {
                 for (const auto& [month, ranked] : months) {
                     const auto& v = ranked.values;
+                    if (ranked.first_year != series)
+                        r.breach(path, at + std::to_string(item) + " month " + std::to_string(month) +
+                                           ": its years from " + std::to_string(ranked.first_year) +
+                                           ", the station's series from " + std::to_string(series));
+                    // Every period ranks its years, ten of them where it has them (a season over the new
+                    // year one fewer, its first year's having begun before the series); a snow or frost item
+                    // only the years that saw it, or says that none did.
+                    const int span = ranked.last_year - ranked.first_year + 1 - 1;
+                    const bool cold = item == 0 || item == 15 || item == 17 || item == 27 || item == 28 ||
+                                      item == 32 || item == 34 || item == 59 || item == 60 || item == 61;
+                    if (ranked.fields == 0 || (!cold && ranked.fields < std::min(10, span)))
+                        r.breach(path, at + std::to_string(item) + " month " + std::to_string(month) + ": " +
+                                           std::to_string(ranked.fields) + " ranks over the years " +
+                                           std::to_string(ranked.first_year) + "-" + std::to_string(ranked.last_year));
                     // A long series' top values do not fall by one step from the first to the last.
                     if (v.size() >= 5) {
                         const long step = v[0] - v[1];

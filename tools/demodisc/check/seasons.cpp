@@ -503,6 +503,69 @@ void phenology_rules(CheckReport& r) {
                                         " on " + date_text(vb) + ", before its " + a.event + " on " + date_text(va));
             }
         }
+    // Each plant within its range: the plants of the temperate zone not on the subtropical islands (south of
+    // 30 degrees), the evergreens of the warm coasts not in Hokkaido (north of 41.5).
+    static const std::set<std::string> kTemperate = {"かたくり", "あんず", "ぼたん", "らいらっく", "しゃくやく", "ひがんばな"};
+    static const std::set<std::string> kWarmCoast = {"つばき", "さざんか"};
+    for (int p = 1; p <= phenology::kPhenomena; ++p) {
+        const Named& n = names[static_cast<std::size_t>(p)];
+        const bool temperate = kTemperate.count(n.species) != 0, warm = kWarmCoast.count(n.species) != 0;
+        if (!temperate && !warm)
+            continue;
+        for (int s = 1; s <= phenology::kStations; ++s) {
+            const long v = t.heinen_table[static_cast<std::size_t>(p)][static_cast<std::size_t>(s)][0];
+            const climate::Station* st = climate::station(static_cast<int>(t.kansho_no[static_cast<std::size_t>(s)]));
+            if (v == 0 || !st)
+                continue;
+            if (temperate && st->latitude < 30)
+                r.breach(table, n.species + n.event + " at " + std::to_string(st->number) + " (" +
+                                    std::to_string(std::lround(st->latitude)) + "N) on " + date_text(v) +
+                                    ": a plant of the temperate zone on a subtropical island");
+            if (warm && st->latitude > 41.5)
+                r.breach(table, n.species + n.event + " at " + std::to_string(st->number) + " (" +
+                                    std::to_string(std::lround(st->latitude)) + "N) on " + date_text(v) +
+                                    ": an evergreen of the warm coasts in Hokkaido");
+        }
+    }
+    // The red spider lily at the autumn equinox wherever it grows: between September 5 and October 5.
+    if (const int p = [&] {
+            for (int q = 1; q <= phenology::kPhenomena; ++q)
+                if (names[static_cast<std::size_t>(q)].species == "ひがんばな" && names[static_cast<std::size_t>(q)].event == "開花")
+                    return q;
+            return 0;
+        }())
+        for (int s = 1; s <= phenology::kStations; ++s) {
+            const long v = t.heinen_table[static_cast<std::size_t>(p)][static_cast<std::size_t>(s)][0];
+            if (v / 100 < 1 || v / 100 > 12)
+                continue;
+            const int d = day_of_year(2001, static_cast<int>(v / 100), static_cast<int>(v % 100));
+            if (d < day_of_year(2001, 9, 5) || d > day_of_year(2001, 10, 5))
+                r.breach(table, "ひがんばな開花 at " + std::to_string(t.kansho_no[static_cast<std::size_t>(s)]) + " on " +
+                                    date_text(v) + ", far from the equinox it flowers at");
+        }
+    // The plum flowers before the cherry and the peach, and is full before them, at every station.
+    auto find = [&](const std::string& species, const std::string& event) {
+        for (int p = 1; p <= phenology::kPhenomena; ++p)
+            if (names[static_cast<std::size_t>(p)].species == species && names[static_cast<std::size_t>(p)].event == event)
+                return p;
+        return 0;
+    };
+    for (const char* event : {"開花", "満開"})
+        for (const char* later : {"さくら", "もも"}) {
+            const int a = find("うめ", event), b = find(later, event);
+            if (!a || !b)
+                continue;
+            for (int s = 1; s <= phenology::kStations; ++s) {
+                const long va = t.heinen_table[static_cast<std::size_t>(a)][static_cast<std::size_t>(s)][0],
+                           vb = t.heinen_table[static_cast<std::size_t>(b)][static_cast<std::size_t>(s)][0];
+                if (va / 100 < 1 || va / 100 > 12 || vb / 100 < 1 || vb / 100 > 12)
+                    continue;
+                if (day_of_year(2001, static_cast<int>(va / 100), static_cast<int>(va % 100)) >=
+                    day_of_year(2001, static_cast<int>(vb / 100), static_cast<int>(vb % 100)))
+                    r.breach(table, std::string("うめ") + event + " at " + std::to_string(t.kansho_no[static_cast<std::size_t>(s)]) +
+                                        " on " + date_text(va) + ", not before its " + later + event + " on " + date_text(vb));
+            }
+        }
     // The class division: its station count those that keep a normal of the species itself, its boundaries
     // in order about the normal.
     const fs::path classes = r.root / "normal_phenology" / "rnk_phenology.txt";

@@ -202,7 +202,32 @@ void snow_caps(CheckReport& r) {
 
 } // namespace
 
+// The cold-season file and the first snow caps end with the same season: frostbook's lists offer the years of
+// both, and a season one holds and the other does not shows every station blank.
+void cold_seasons_end_together(CheckReport& r) {
+    const fs::path fsi = r.root / "surface" / "fsi" / "fsi.txt";
+    if (!fs::exists(fsi))
+        return;
+    int fsi_last = 0;
+    for (const std::string& l : frostbook::split_lines(platform::text::cp932_to_utf8(demodisc::read_bytes(fsi))))
+        if (l.size() >= 140)
+            fsi_last = std::max(fsi_last, frostbook::decode_fsi_line(l).season_year);
+    r.each_file("surface/mount_snow", "smsp\\d{2}\\.csv", [&](const fs::path& path, const std::smatch&) {
+        int last = 0;
+        std::istringstream in(platform::text::cp932_to_utf8(demodisc::read_bytes(path)));
+        for (std::string l; std::getline(in, l);) {
+            const auto comma = l.find(',');
+            if (comma != std::string::npos && l.size() > comma + 1)
+                last = std::max(last, std::atoi(l.c_str() + comma + 1));
+        }
+        if (last != 0 && fsi_last != 0 && last != fsi_last)
+            r.breach(path, "the first snow caps end with the season " + std::to_string(last) + ", " +
+                               fsi.filename().string() + " with " + std::to_string(fsi_last));
+    });
+}
+
 CHECK_RULE("surface: the cold-season records of every station", fsi_records);
+CHECK_RULE("surface: the cold-season file and the snow caps ending with one season", cold_seasons_end_together);
 CHECK_RULE("surface: the mountains' first snow caps", snow_caps);
 
 // --- The registers: a day from its hours -----------------------------------------------------------------
@@ -754,8 +779,12 @@ void years_from_months(CheckReport& r) {
         const tablebook::SaData sa = tablebook::sa_read(demodisc::read_bytes(path));
         const fs::path months_file =
             r.root / "surface" / "10day_monthly" / m[1].str() / ("s10dm" + m[1].str() + "." + m[2].str());
-        if (!fs::exists(months_file))
+        // A year's statistics come from its months: its monthly file is beside it.
+        if (!fs::exists(months_file)) {
+            r.breach(path, "a year's statistics without the months' file " +
+                               fs::relative(months_file, r.root).generic_string());
             return;
+        }
         const auto months = s10::s10dm_read(s10::File::from_bytes(demodisc::read_bytes(months_file))).data;
         const std::string names = " (" + months_file.filename().string() + ")";
         for (const YearOf& x : kYearOf) {

@@ -62,32 +62,32 @@ struct Normals {
 
 Normals normals_of(const climate::Station& st, int years) {
     const int first = kLastYear - years + 1;
-    // The calendar year's January to May lie in the season of the autumn before.
-    const auto seasons = snow::seasons(st, first - 1, kLastYear);
+    // The seasons from the autumn before the first year to the last year's spring.
+    const auto seasons = snow::seasons(st, first - 1, kLastYear - 1);
     Normals n;
     for (const auto& season : seasons)
         for (const snow::Day& d : season)
-            if (d.year >= first && d.year <= kLastYear && (d.depth > 0 || d.fall > 0))
+            if (d.depth > 0 || d.fall > 0)
                 n.snowy[static_cast<std::size_t>(d.month - 1)] = true;
     for (int y = first; y <= kLastYear; ++y) {
         std::array<double, 12> deepest{}, fall{};
         std::array<std::array<double, 12>, 5> days{};
         std::array<double, 36> ten_deepest{}, ten_fall{};
-        for (int k : {y - first, y - first + 1})
-            for (const snow::Day& d : seasons[static_cast<std::size_t>(k)]) {
-                if (d.year != y)
-                    continue;
-                const auto m = static_cast<std::size_t>(d.month - 1);
-                const auto t = m * 3 + static_cast<std::size_t>(std::min(2, (d.day - 1) / 10));
-                deepest[m] = std::max(deepest[m], static_cast<double>(d.depth));
-                fall[m] += d.fall;
-                for (std::size_t j = 0; j < kThresholds.size(); ++j)
-                    days[j][m] += d.depth >= kThresholds[j];
-                ten_deepest[t] = std::max(ten_deepest[t], static_cast<double>(d.depth));
-                ten_fall[t] += d.fall;
-                n.day_depth[m][static_cast<std::size_t>(d.day - 1)].years.push_back(d.depth);
-                n.day_fall[m][static_cast<std::size_t>(d.day - 1)].years.push_back(d.fall);
-            }
+        // A year's snow is its winter's: the season from the autumn before, so that the normals' December
+        // and the January after it (the daily normals' December 31 and January 1, a 3-month period's
+        // November to January) are of the same winters.
+        for (const snow::Day& d : seasons[static_cast<std::size_t>(y - first)]) {
+            const auto m = static_cast<std::size_t>(d.month - 1);
+            const auto t = m * 3 + static_cast<std::size_t>(std::min(2, (d.day - 1) / 10));
+            deepest[m] = std::max(deepest[m], static_cast<double>(d.depth));
+            fall[m] += d.fall;
+            for (std::size_t j = 0; j < kThresholds.size(); ++j)
+                days[j][m] += d.depth >= kThresholds[j];
+            ten_deepest[t] = std::max(ten_deepest[t], static_cast<double>(d.depth));
+            ten_fall[t] += d.fall;
+            n.day_depth[m][static_cast<std::size_t>(d.day - 1)].years.push_back(d.depth);
+            n.day_fall[m][static_cast<std::size_t>(d.day - 1)].years.push_back(d.fall);
+        }
         double year_depth = 0, year_fall = 0;
         std::array<double, 5> year_days{};
         for (std::size_t m = 0; m < 12; ++m) {

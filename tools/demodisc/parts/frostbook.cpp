@@ -1,5 +1,5 @@
 // The cold-season phenomena of 24 stations from 稚内 to 鹿児島 (surface\fsi\fsi.txt, cold-season years 1951 to
-// 2004): the first and last days of frost, snow and ice of each season from the climate's days there, the days
+// 2005): the first and last days of frost, snow and ice of each season from the climate's days there, the days
 // between them by the calendar, remarks 1 (not observed), 6 (no such day), 8 and 9 and breaks (some flagged in
 // 1990); the first-snow-cap files smsp01.csv and smsp02.csv, each office's mountains (one table each) for 1961
 // to 2005, the first cap seen from the office's own days; and frostbook's settings file pointing at the disc.
@@ -30,7 +30,7 @@ using frostbook::fixtures::FsiLineFields;
 constexpr int kStations[] = {401, 407, 412, 418, 430, 575, 582, 584, 590, 604, 605, 610,
                              615, 636, 662, 670, 759, 765, 772, 807, 817, 819, 827, 893};
 
-constexpr int kFirstSeason = 1951, kLastSeason = 2004; // cold-season years (October of the year before on)
+constexpr int kFirstSeason = 1951, kLastSeason = 2005; // cold-season years (October of the year before on)
 constexpr int kFirstCap = 1961, kLastCap = 2005;
 
 // An office and a mountain it watches for the first snow cap.

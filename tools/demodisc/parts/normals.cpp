@@ -388,11 +388,15 @@ std::vector<std::vector<double>> of_years(const Phenomena& ph, Classed e, Cells 
             continue;
         }
         for (std::size_t end = 1; end <= 12; ++end) {
-            if (end < 3 && y == 0)
+            // The first year has no December before it: a total or a mean over the new year leaves it out,
+            // but its deepest snow is at least its own months', so that the period's normal, over the same
+            // years as its months', is at least each of theirs.
+            if (end < 3 && y == 0 && of != Of::max)
                 continue;
             std::vector<double> three;
             for (std::size_t i = 0; i < 3; ++i)
-                three.push_back(end > i ? months[end - i] : ph.years[y - 1].months[k][end - i + 12]);
+                if (end > i || y > 0)
+                    three.push_back(end > i ? months[end - i] : ph.years[y - 1].months[k][end - i + 12]);
             out[end - 1].push_back(joined(three));
         }
     }

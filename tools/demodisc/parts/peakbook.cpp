@@ -1,7 +1,7 @@
 // The surface rank files of 41 stations from 稚内 to 南鳥島: one-month files surface\rank\srank.NNN (items
 // 0-35; months 1-13, the year items in the whole-year line alone) and three-month files
-// surface\rank_3month\srank3m.NNN (items 51-61, periods 1-12), ten ranks (five for the items whose files keep
-// five). Every rank is a value of the station's own long series in the disc's one climate over the period the
+// surface\rank_3month\srank3m.NNN (items 51-61, periods 1-12), ten ranks of every item (fewer only where the
+// series has fewer years). Every rank is a value of the station's own long series in the disc's one climate over the period the
 // line states (to 2004, a few of one year): a month's ranks each year's extreme (or total, or mean) of that
 // month with its own date, as the statistics files of the same year keep it; the whole year's the best of the
 // months' ranks; the yearly items each year's own value, the cold season's from August to July; the
@@ -37,13 +37,10 @@ constexpr Station kStations[] = {
     {624, 1941}, {629, 1941}, {636, 1941}, {639, 1941}, {646, 1961}, {656, 1941}, {662, 1941}, {670, 1941},
     {741, 1941}, {746, 1943}, {765, 1941}, {772, 1941}, {778, 1941}, {807, 1941}, {817, 1941}, {819, 1941},
     {827, 1941}, {830, 1941}, {887, 1941}, {893, 1941}, {909, 1941}, {918, 1941}, {936, 1941}, {971, 1968},
-    {991, 2004}, // a station of one year
+    {991, 2003}, // a station of two years
 };
 constexpr int kLastYear = 2004;
 
-bool five_places(int item) {
-    return item == 0 || (item >= 6 && item <= 17) || (item >= 19 && item <= 27);
-}
 bool year_item(int item) {
     return item >= 21 && item <= 35;
 }
@@ -214,9 +211,6 @@ fx::RankLineFields line(int item, const Station& st, int m, const std::vector<Ye
     fx::RankLineFields f;
     f.item = item, f.station = st.code, f.month = m;
     f.first_year = st.first_year, f.last_year = kLastYear;
-    // A few periods of one year: the tables leave those cells empty.
-    if (st.code == 646 && (item == 16 || item == 9) && m == 2)
-        f.first_year = kLastYear;
     std::vector<Entry> all;
     for (int year = f.first_year; year <= kLastYear; ++year) {
         const std::size_t i = static_cast<std::size_t>(year - st.first_year);
@@ -234,7 +228,7 @@ fx::RankLineFields line(int item, const Station& st, int m, const std::vector<Ye
     }
     std::stable_sort(all.begin(), all.end(),
                      [&](const Entry& a, const Entry& b) { return better(item, a.v.value, b.v.value); });
-    const std::size_t ranks = static_cast<std::size_t>(item <= 35 && five_places(item) ? 5 : 10);
+    const std::size_t ranks = fx::RankLineFields{}.fields.size();
     const bool yearly = year_item(item);
     if (all.empty() && !cold_item(item))
         return f; // the series holds no whole period: blank ranks
@@ -280,7 +274,7 @@ fx::RankLineFields year_line(const std::vector<fx::RankLineFields>& months) {
     std::stable_sort(all.begin(), all.end(), [&](const std::string& x, const std::string& y) {
         return key(x) != key(y) ? key(x) > key(y) : date(x) < date(y);
     });
-    const std::size_t ranks = static_cast<std::size_t>(five_places(item) ? 5 : 10);
+    const std::size_t ranks = f.fields.size();
     if (all.empty()) // no month sees it: the year's first line says so
         all.assign(months.front().fields.begin(), months.front().fields.begin() + static_cast<long>(ranks));
     for (std::size_t r = 0; r < f.fields.size(); ++r)

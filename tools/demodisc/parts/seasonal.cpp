@@ -379,6 +379,32 @@ bool taiwan_cherry(const Phenomenon& p, const Curve& c) {
     return p.species == kCherry && spring_bud(p) && restless(c);
 }
 
+// Where a species grows beyond the season its warmth gives it. The plants of the temperate zone (the dogtooth
+// violet of the deciduous woods, the apricot, the tree and the herbaceous peony, the lilac, the red spider
+// lily) are not kept on the southern islands, whose winter never rests them; the camellia and the sasanqua,
+// evergreens of the warm coasts, reach no further north than the Tsugaru Strait (the camellia's wild limit
+// on the 夏泊 peninsula), and are not kept in Hokkaido nor where the winter's coldest days fall below -2
+// degrees (the highlands, 軽井沢's, and the northern interior).
+constexpr int kTemperate[] = {13, 15, 31, 34, 38, 64};
+constexpr int kWarmCoast[] = {2, 68};
+constexpr double kHokkaido = 41.5; // degrees north: 函館 41.8, むつ 41.3
+bool within_range(const Phenomenon& p, const Curve& c, const climate::Station& st) {
+    if (std::find(std::begin(kTemperate), std::end(kTemperate), p.species) != std::end(kTemperate) && restless(c))
+        return false;
+    return std::find(std::begin(kWarmCoast), std::end(kWarmCoast), p.species) == std::end(kWarmCoast) ||
+           (st.latitude < kHokkaido && c.coldest() >= -2);
+}
+
+// The plum flowers before the cherry and the peach everywhere: where a late spring brings them all within
+// days (稚内, 網走), the plum's buds, awake since the first thaw, still open first, and are full first.
+constexpr int kPlumLead = 2; // days
+
+// The red spider lily flowers at the autumn equinox nearly everywhere it grows (its name the equinox's): its
+// stalks rise with the soil's cooling, which runs far flatter across the country than the air's, so that its
+// day lies a third as far from 東京's as the air's cooling alone would put it.
+constexpr int kSpiderLily = 64;
+constexpr double kSpiderLilySpread = 0.35;
+
 // The day of the year (from where its warmth begins to count, or from the coldest day, so past 365 in the
 // next year) the phenomenon comes at a place with that curve, or -1 when it never does.
 double model_day(const Phenomenon& p, const Curve& c, double need, double cherry_warmth = 99) {
@@ -501,6 +527,30 @@ void write_phenology(const demodisc::Disc& disc) {
     for (std::size_t s = 0; s < stations.size(); ++s)
         if (const double d = model_day(cherry, curves[s], need_at(cherry, s)); d >= 0)
             cherry_warmth[s] = curves[s].at(d - 7);
+    // A phenomenon's normal at a station on the model, and that day placed (days from where its warmth counts).
+    auto normal_at = [&](const Phenomenon& p, std::size_t s) {
+        const int target = day_of_year(p.tokyo) + (p.tokyo < 200 ? 365 : 0);
+        return taiwan_cherry(p, curves[s]) ? climate::kColdestDay - 14 + 2 * (target - day_of_year(cherry.tokyo))
+               : curves[s].warmest() < 17 ? -1
+                                          : model_day(p, curves[s], p.kind == Kind::warmth ? need_at(p, s) : 0,
+                                                      cherry_warmth[s]);
+    };
+    auto placed = [&](const Phenomenon& p, std::size_t s, double normal, double lag) {
+        // A place's own shelter and soil move all of a species' phenomena alike, a day or two.
+        const std::uint32_t h = mix(static_cast<std::uint32_t>(stations[s].number), static_cast<std::uint32_t>(p.species));
+        return normal >= 0 ? normal + static_cast<double>(h % 5) - 2 + lag : normal;
+    };
+    // The cherry's and the peach's days at each station, which the plum's keep ahead of.
+    auto days_of = [&](const char* name) {
+        const Phenomenon& q = *std::find_if(std::begin(kPhenomena), std::end(kPhenomena),
+                                            [&](const Phenomenon& x) { return std::string(x.name) == name; });
+        std::vector<double> out(stations.size());
+        for (std::size_t s = 0; s < stations.size(); ++s)
+            out[s] = placed(q, s, normal_at(q, s), 0);
+        return out;
+    };
+    const std::vector<double> cherry_open = days_of("さくら開花"), cherry_full = days_of("さくら満開"),
+                              peach_open = days_of("もも開花"), peach_full = days_of("もも満開");
     for (const Phenomenon& p : kPhenomena) {
         // What the species needs, from its day at 東京: the warmth summed to that day, or the days after the
         // threshold.
@@ -513,17 +563,21 @@ void write_phenology(const demodisc::Disc& disc) {
         int counted = 0;
         for (std::size_t s = 0; s < stations.size(); ++s) {
             const auto number = static_cast<std::uint32_t>(stations[s].number);
-            const std::uint32_t h = mix(number, static_cast<std::uint32_t>(p.species));
             const double need_here = p.kind == Kind::warmth ? need_at(p, s) : 0;
             const bool taiwan = taiwan_cherry(p, curves[s]);
-            const double normal =
-                taiwan ? climate::kColdestDay - 14 + 2 * (target - day_of_year(cherry.tokyo))
-                : curves[s].warmest() < 17 ? -1
-                                           : model_day(p, curves[s], need_here, cherry_warmth[s]);
-            double day = normal;
-            // A place's own shelter and soil move all of a species' phenomena alike, a day or two.
-            if (day >= 0)
-                day += static_cast<double>(h % 5) - 2 + lag;
+            double normal = normal_at(p, s);
+            if (p.species == kSpiderLily && normal >= 0)
+                normal = target - lag + kSpiderLilySpread * (normal + lag - target);
+            double day = placed(p, s, normal, lag);
+            // The plum ahead of the cherry's and the peach's same phenomenon at the place.
+            if (p.species == kPlum && day >= 0) {
+                const bool full = std::string(p.name).ends_with("満開");
+                for (const double other : {(full ? cherry_full : cherry_open)[s], (full ? peach_full : peach_open)[s]})
+                    if (other >= 0 && day > other - kPlumLead) {
+                        normal -= day - (other - kPlumLead);
+                        day = other - kPlumLead;
+                    }
+            }
             // Nor does an autumn's phenomenon come after midwinter.
             if (p.kind == Kind::cooling && day > 365 + day_of_year(131))
                 day = -1;
@@ -542,7 +596,8 @@ void write_phenology(const demodisc::Disc& disc) {
                 const bool in_season =
                     std::abs(day - target) <= reach && !(spring_bud(p) && restless(curves[s]));
                 const double year = curves[s].mean();
-                here = day >= 0 && (taiwan || in_season) && year >= p.warm_year && year <= p.cool_year;
+                here = day >= 0 && (taiwan || in_season) && year >= p.warm_year && year <= p.cool_year &&
+                       within_range(p, curves[s], *climate::station(static_cast<int>(stations[s].number)));
             }
             const std::uint32_t own = mix(number, static_cast<std::uint32_t>(&p - kPhenomena) + 1000);
             if (!here || day < 0 || own % 23 == 0) {

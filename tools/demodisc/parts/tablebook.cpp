@@ -1,5 +1,4 @@
-// The annual and 10-day/monthly statistics of 2003 for the stations of the map (one of them without its
-// 10-day/monthly file), and of 1985 for a few stations in the older coding of the marks, all from the days of
+// The annual and 10-day/monthly statistics of 2003 for the stations of the map, and of 1985 for a few stations in the older coding of the marks, all from the days of
 // the disc's one climate; the annual report's further tables from the same months; and tablebook's settings
 // file in the installed suite, pointing at the disc.
 #include "apps/tablebook/fixtures/report_writer.h"
@@ -23,7 +22,6 @@ namespace climate = demodisc::climate;
 using s10::Element;
 using E = Element;
 
-constexpr int kNoMonthlyFile = 675; // 大島: its annual file only
 constexpr int kOldStations[] = {412, 582, 662, 807, 936};
 
 struct Month {
@@ -71,8 +69,7 @@ StationYear write_station(const demodisc::Disc& disc, const climate::Station& st
     for (int i = 0; i < s10::kElementCount; ++i)
         a.field(static_cast<E>(i), s.year.raw[i], s.year.rc[i]);
     disc.write(tablebook::sa_fixture_path(year, s.index), tablebook::sa_file({a}));
-    if (s.index != kNoMonthlyFile)
-        disc.write(s10::fixture_path(year, std::to_string(s.index)), climate::statistics_file(st, year));
+    disc.write(s10::fixture_path(year, std::to_string(s.index)), climate::statistics_file(st, year));
     return s;
 }
 
