@@ -339,10 +339,14 @@ TEST(DrifttableSoundFiles, EachSoundFormOfTheMonthlyFileIsReadAsItStands) {
             }
             d.click("Form2.cmdstart");
             if (area) {
-                // 愛別 has no files: only it is named.
-                ASSERT_NE(d.box(), nullptr);
-                EXPECT_EQ(d.box()->msg.prompt.find(file.string()), std::string::npos) << d.box()->msg.prompt;
-                d.answer("ok");
+                // 愛別 has no files: each of its two is named, and nothing of 12002's.
+                for (int pass = 0; pass < 2; ++pass) {
+                    ASSERT_NE(d.box(), nullptr);
+                    EXPECT_EQ(d.box()->msg.prompt.rfind("12003 愛別(Aibetsu)のファイルがありません", 0), 0u)
+                        << d.box()->msg.prompt;
+                    EXPECT_EQ(d.box()->msg.prompt.find(file.string()), std::string::npos) << d.box()->msg.prompt;
+                    d.answer("ok");
+                }
             }
             if (c.damaged) {
                 ASSERT_NE(d.box(), nullptr);
