@@ -283,10 +283,8 @@ void AllMonthlyWindow::all_tuki_print() {
                     at(offset_of(c) + 0.3, 1.1, kGothic, size + 1, t);
                 else if (c == 14)
                     at(X[15] + 0.5, 1.1, kGothic, size + 1, t);
-                else // the 3-month labels, each as wide as its column ("８-10月"): a gap of 0.1 cm keeps
-                     // them apart, as the old face's lighter strokes did
-                    at(offset_of(c), 1.1, kGothic,
-                       shared::print::size_to_fit(kGothic, size + 1, t, (X[17] - X[16] - 0.1) * k), t);
+                else // the 3-month labels fill their columns ("８-10月") and stand at their left edges
+                    at(offset_of(c), 1.1, kGothic, size + 1, t);
             }
         };
         station_rows(out, p_.form9, sel_row_start, sel_row_end, frame, [&](int k, int r) {

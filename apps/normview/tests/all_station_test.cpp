@@ -319,18 +319,16 @@ TEST_F(AllStationTest, FortyOneStationsPrintOnTwoMarkedSheets) {
     EXPECT_NE(find_text(p1, "1971-2000"), nullptr);
     EXPECT_NEAR(vertical_rule_end(doc.pages[0]), 1.9 + 1 + 0.39 * 41, 0.001);
     EXPECT_NEAR(vertical_rule_end(doc.pages[1]), 1.9 + 1 + 0.39 * 2, 0.001);
-    // The 3-month labels stand at their columns, 0.93 cm apart, and each ends a gap before the next.
+    // The 3-month labels stand at their columns' left edges, 0.93 cm apart, in the column headings' size.
     std::vector<const draw::TextItem*> seasons;
-    for (const char* label : {"８-10月", "９-11月", "10-12月"}) {
+    for (const char* label : {"11-１月", "12-２月", "８-10月", "９-11月", "10-12月"}) {
         seasons.push_back(find_text(p1, label));
         ASSERT_NE(seasons.back(), nullptr) << label;
+        EXPECT_EQ(seasons.back()->font.size, 7.5) << label;
     }
-    for (std::size_t i = 0; i + 1 < seasons.size(); ++i) {
+    EXPECT_NEAR(seasons[0]->x, (0.8 + 15.38) * 567, 0.5);
+    for (std::size_t i = 2; i + 1 < seasons.size(); ++i)
         EXPECT_NEAR(seasons[i + 1]->x - seasons[i]->x, 0.93 * 567, 0.5);
-        EXPECT_LT(seasons[i]->x + draw::text_width_twips(seasons[i]->font, seasons[i]->text),
-                  seasons[i + 1]->x - 0.05 * 567)
-            << seasons[i]->text;
-    }
 }
 
 TEST_F(AllStationTest, FortyStationsPrintOneUnmarkedSheetAndAFailedJobIsSaid) {
