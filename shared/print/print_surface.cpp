@@ -90,6 +90,13 @@ Nudge clear_of(const platform::draw::Page& page, double left, double top, double
                 up = std::max(up, bottom + kClear - (line->y1 - half));
             else
                 down = std::max(down, line->y1 + half - (top - kClear));
+        } else if (const double y1 = std::min(line->y1, line->y2), y2 = std::max(line->y1, line->y2);
+                   y1 > (top + bottom) / 2) {
+            // A rule that starts under the text's middle (a column's rule hanging from the one under a
+            // title) is cleared by going up, as the rule it hangs from is.
+            up = std::max(up, bottom + kClear - (y1 - half));
+        } else if (y2 < (top + bottom) / 2) {
+            down = std::max(down, y2 + half - (top - kClear));
         } else {
             if (line->x1 > (left + right) / 2)
                 to_left = std::max(to_left, right + kClear - (line->x1 - half));

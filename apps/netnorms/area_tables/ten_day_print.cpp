@@ -41,7 +41,6 @@ void AreaTenDayWindow::fuken_jundata_print() {
         if (s > 1)
             out->new_page();
         sheet.at(9.8, -1.2, kMincho, 9, "zazi(地域気象観測)旬別平年値");
-        sheet.at(0, 0, kGothic, 15, lbltitle.caption());
         if (sheets == 2)
             sheet.at(25.5, 0.1, kGothic, 9, " (その" + std::to_string(s) + ")");
         sheet.line(0, 0.5, 27.15, 0.5, 2);
@@ -52,6 +51,8 @@ void AreaTenDayWindow::fuken_jundata_print() {
             sheet.line(x, 0.5, x, bottom, 2);
         for (int i = 1; i <= 11; ++i)
             sheet.line(3.75 + 1.95 * i, 0.5, 3.75 + 1.95 * i, bottom, 1);
+        // The title's 15 points stand on the table's top rule: its brackets would reach through it.
+        sheet.at_clear_of_rules(0, 0, kGothic, 15, lbltitle.caption());
         // Row 0 only at the value columns: the grid has no column behind the last one.
         for (int j = 3; j <= 38; ++j)
             sheet.at(pos(j) + 0.25, 0.56, kGothic, 7.5, grid_text(g, 0, grid_col(j)));

@@ -25,6 +25,10 @@ void CmSheet::at(double x, double y, const char* face, double size, const std::s
     out_.text_at(x0_ + x * kTwips, y0_ + y * kTwips, face, size, s);
 }
 
+void CmSheet::at_clear_of_rules(double x, double y, const char* face, double size, const std::string& s) const {
+    out_.text_clear_of_rules(x0_ + x * kTwips, y0_ + y * kTwips, face, size, s);
+}
+
 void CmSheet::line(double x1, double y1, double x2, double y2, int width) const {
     out_.rule(x0_ + x1 * kTwips, y0_ + y1 * kTwips, x0_ + x2 * kTwips, y0_ + y2 * kTwips, width);
 }

@@ -25,6 +25,8 @@ class CmSheet {
     CmSheet(const shared::print::PrintSurface& out, double x0_cm, double y0_cm)
         : out_(out), x0_(x0_cm * kTwips), y0_(y0_cm * kTwips) {}
     void at(double x, double y, const char* face, double size, const std::string& s) const;
+    // As at(), after the rules it may meet: moved the least where its ink would touch one (PrintSurface).
+    void at_clear_of_rules(double x, double y, const char* face, double size, const std::string& s) const;
     void line(double x1, double y1, double x2, double y2, int width = 2) const;
 
   private:

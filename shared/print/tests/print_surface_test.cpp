@@ -123,3 +123,50 @@ TEST(PrintSurface, RightInFieldPadsOrCuts) {
 }
 
 } // namespace
+
+namespace {
+const platform::draw::TextItem* last_text(const platform::draw::Surface& s) {
+    const platform::draw::TextItem* t = nullptr;
+    for (const auto* item : s.items())
+        if (const auto* text = std::get_if<platform::draw::TextItem>(item))
+            t = text;
+    return t;
+}
+} // namespace
+
+// A title whose ink reaches through the table's top rule, over columns whose rules hang from it, goes up the
+// least: the hanging rules lie under it as the top rule does. One clear of them all stays at its place.
+TEST(PrintSurface, TextOverHangingRulesGoesUpTheLeast) {
+    namespace draw = platform::draw;
+    struct Case {
+        double y;        // the text's top; the top rule is at 1000
+        bool hangs;      // column rules hang from the top rule under the text
+        bool moves;
+    } cases[] = {{1000 - 283.5, true, true}, {1000 - 283.5, false, true}, {1000 - 400, true, false}};
+    for (const Case& c : cases) {
+        draw::Surface s;
+        const auto pr = PrintSurface::drawing(s);
+        s.scale_mode(draw::scale_mode::Twips);
+        pr.rule(0, 1000, 9000, 1000, 2);
+        if (c.hangs)
+            for (double x : {1200.0, 1900.0, 2200.0})
+                pr.rule(x, 1000, x, 3000, 2);
+        pr.text_clear_of_rules(100, c.y, "ＭＳ ゴシック", 15, "降水量(㎜) [東京都 20地点]");
+        const auto* t = last_text(s);
+        ASSERT_NE(t, nullptr);
+        const auto ink = draw::text_ink_twips(t->font, t->text);
+        ASSERT_TRUE(ink);
+        EXPECT_DOUBLE_EQ(t->x, 100) << c.y << " " << c.hangs;
+        if (!c.moves) {
+            EXPECT_DOUBLE_EQ(t->y, c.y);
+            continue;
+        }
+        // Up, by no more than half a millimetre, to a dot and a half of paper above the rule's ink (two dots
+        // wide, a dot each side of its line), rounded up to a hundredth of a millimetre.
+        const double dot = 1440.0 / 600, above = 1000 - dot - 1.5 * dot;
+        EXPECT_LT(t->y, c.y) << c.hangs;
+        EXPECT_GE(t->y, c.y - 0.05 * 567) << c.hangs;
+        EXPECT_LE(t->y + ink->bottom, above) << c.hangs;
+        EXPECT_GT(t->y + ink->bottom, above - 0.6) << c.hangs;
+    }
+}
