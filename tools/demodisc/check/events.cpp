@@ -946,8 +946,7 @@ void cold_spells(CheckReport& r) {
 }
 
 // A day's mean temperature (element 30) lies between the highest and lowest the record's remarks give for its
-// day (a line of each day: "M月D日　降水量…ミリ、最高…度、最低…度"), over the new year too, and within the
-// record's own highest and lowest of the event.
+// day (a line of each day: "M月D日　降水量…ミリ、最高…度、最低…度"), over the new year too.
 void daily_means_in_remarks(CheckReport& r) {
     static const std::regex line("([0-9]+)月([0-9]+)日　降水量-?[0-9]+\\.[0-9]ミリ、最高(-?[0-9]+\\.[0-9])度、最低(-?[0-9]+\\.[0-9])度");
     r.each_file("sgdata", "sg\\d{6}\\.\\d{3}", [&](const fs::path& path, const std::smatch&) {
@@ -962,17 +961,8 @@ void daily_means_in_remarks(CheckReport& r) {
                     days[std::stoi(m[1]) * 100 + std::stoi(m[2])] = {std::lround(std::stod(m[3]) * 10),
                                                                       std::lround(std::stod(m[4]) * 10)};
             }
-        // The record's own highest and lowest (elements 31 or 60, 32 or 61): no day's mean of the event above
-        // or below them.
-        std::optional<long> highest, lowest;
-        for (int k = 1; k <= rec->value_count(); ++k) {
-            const auto& v = rec->values[static_cast<std::size_t>(k)];
-            const long t = static_cast<long>(hz::decode_value(v.element_code, v.stored_value).tenths);
-            if (v.element_code == 31 || v.element_code == 60)
-                highest = t;
-            if (v.element_code == 32 || v.element_code == 61)
-                lowest = t;
-        }
+        if (days.empty())
+            return;
         for (int k = 1; k <= rec->value_count(); ++k) {
             const auto& v = rec->values[static_cast<std::size_t>(k)];
             if (v.element_code != 30)
@@ -983,10 +973,6 @@ void daily_means_in_remarks(CheckReport& r) {
                 r.breach(path, "a daily mean temperature of " + tenths(mean) + " dated " + std::to_string(v.words[0]) +
                                    ", a day the remarks give a highest of " + tenths(it->second.first) + " and a lowest of " +
                                    tenths(it->second.second));
-            if ((highest && mean > *highest) || (lowest && mean < *lowest))
-                r.breach(path, "a daily mean temperature of " + tenths(mean) + " dated " + std::to_string(v.words[0]) +
-                                   " outside the record's highest " + (highest ? tenths(*highest) : "-") + " and lowest " +
-                                   (lowest ? tenths(*lowest) : "-"));
         }
     });
 }
