@@ -754,6 +754,14 @@ std::unique_ptr<aloftnorms::MonthlyTables> monthly_normals(const fs::path& path,
     return t;
 }
 
+// Calls f(path, tables) for every radiosonde normals file the reader takes.
+void each_sonde_normals(CheckReport& r, const std::function<void(const fs::path&, const aloftnorms::MonthlyTables&)>& f) {
+    r.each_file("normal_upperair/monthly", "nml_snd_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        if (const auto t = monthly_normals(path, m[1].str()))
+            f(path, *t);
+    });
+}
+
 // The year's column of the radiosonde normals is the mean of its months: the temperature, humidity, scalar
 // speed and height the mean of the months as stored, the vector's components the mean of the months' vectors
 // (made of the unrounded months, so within a tenth of the stored ones' mean). Each standard level's height
@@ -764,10 +772,8 @@ constexpr double kNormalsLayerSlack = 0.012;// of the layer's thickness
 void check_sonde_normals_from_months(CheckReport& r) {
     namespace an = aloftnorms;
     const auto present = normal_present;
-    r.each_file("normal_upperair/monthly", "nml_snd_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
-        const auto t = monthly_normals(path, m[1].str());
-        if (!t)
-            return;
+    each_sonde_normals(r, [&](const fs::path& path, const aloftnorms::MonthlyTables& tables) {
+        const auto* t = &tables;
         for (std::size_t time = 1; time <= 2; ++time) {
             const std::string at = "time " + std::to_string(time == 1 ? 9 : 21) + "h ";
             for (int L = 1; L <= an::kLevels; ++L) {
@@ -830,10 +836,8 @@ void check_sonde_normals_from_months(CheckReport& r) {
 void check_evening_column(CheckReport& r) {
     namespace an = aloftnorms;
     const auto present = normal_present;
-    r.each_file("normal_upperair/monthly", "nml_snd_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
-        const auto t = monthly_normals(path, m[1].str());
-        if (!t)
-            return;
+    each_sonde_normals(r, [&](const fs::path& path, const aloftnorms::MonthlyTables& tables) {
+        const auto* t = &tables;
         bool heights_differ = false, temperatures_differ = false;
         std::set<int> told;
         for (std::size_t month = 1; month <= 12; ++month) {
