@@ -170,7 +170,8 @@ const DailyFile* daily_file(CheckReport& r, std::map<std::pair<int, int>, DailyF
                         item(dl::max_wind_speed),    item(dl::max_wind_direction),      item(dl::max_gust_speed),
                         item(dl::max_gust_direction), item(dl::max_1h_precipitation), item(dl::max_10min_precipitation),
                         item(dl::snowfall_total),    item(dl::deepest_snow),            item(dl::min_humidity),
-                        item(dl::sunshine),          item(dl::mean_temperature)};
+                        item(dl::sunshine)};
+                    it->second[l.month() * 100 + l.day()].mean_t = item(dl::mean_temperature);
                 }
             }
         }
