@@ -240,8 +240,8 @@ inline double distance_km(double lat1, double lon1, double lat2, double lon2) {
 }
 
 // What the year's typhoons bring to a place in one hour (h 1 to 24 of a day of the year from 0): the fall of
-// the sea-level pressure below the storm's surroundings, hPa, the hour's mean wind on the open coast, m/s, and
-// its rain, mm; and how much of the place's air is the storm's (1 within some 200 km of its centre, none
+// the sea-level pressure below the storm's surroundings, hPa, the hour's mean wind on the open coast, m/s,
+// and its rain, mm; and how much of the place's air is the storm's (1 within some 200 km of its centre, none
 // beyond 600): there the day's own highs give way to the storm's surroundings, kAmbient hPa at the most, on
 // which its low stands, so that an autumn storm under the season's high pressure is as deep as a summer's.
 inline constexpr double kAmbient = 1010;
@@ -295,7 +295,9 @@ inline Passage typhoon_hour(double latitude, double longitude, int year, int doy
                                                  static_cast<std::size_t>(std::max(at - 1, 0L)));
         const double motion = hours > 0 ? std::hypot(mx, my) * 111.1 / hours / 3.6 : 0; // m/s
         const double own = surface * gradient;
-        out.wind = std::max(out.wind, std::min(48.0, std::max(0.0, own + 0.5 * std::max(0.0, motion - 5.0) * right * std::min(1.0, own / 25))));
+        out.wind =
+            std::max(out.wind, std::min(48.0, std::max(0.0, own + 0.5 * std::max(0.0, motion - 5.0) * right *
+                                                                      std::min(1.0, own / 25))));
         out.rain += typhoon_rain(c, r);
     }
     return out;

@@ -141,9 +141,9 @@ void check_text(CheckReport& r, const fs::path& path, const char* what, const st
 }
 
 // The days of an office's year in the disc's daily file, when it holds one: month x 100 + day to the day's
-// precipitation, highest and lowest temperature, strongest wind and gust (tenths) with their directions, heaviest
-// hour and 10 minutes of rain (tenths), snowfall and deepest snow (cm), lowest humidity (%) and sunshine
-// (tenths) and mean temperature (tenths).
+// precipitation, highest and lowest temperature, strongest wind and gust (tenths) with their directions,
+// heaviest hour and 10 minutes of rain (tenths), snowfall and deepest snow (cm), lowest humidity (%) and
+// sunshine (tenths) and mean temperature (tenths).
 struct DailyValues {
     long rain = 0, max_t = 0, min_t = 0, wind = 0, wind_direction = 0, gust = 0, gust_direction = 0, hour = 0,
          ten_minutes = 0, snowfall = 0, snow_depth = 0, min_humidity = 0, sunshine = 0, mean_t = 0;
@@ -850,10 +850,10 @@ void check_records(CheckReport& r) {
     }
 }
 
-// A typhoon's wind at an office is its low's: a record of a typhoon (abnormal weather 44) whose strongest wind
-// (element 11 or 13) reaches a storm's 20 m/s blows round a centre near enough to take the office's pressure
-// (element 10) under 1000 hPa, and a storm near enough to make an office's record deepens its pressure below
-// 1000 hPa in most of them (at most kTyphoonsAbove1000 of them stay above).
+// A typhoon's wind at an office is its low's: a record of a typhoon (abnormal weather 44) whose strongest
+// wind (element 11 or 13) reaches a storm's 20 m/s blows round a centre near enough to take the office's
+// pressure (element 10) under 1000 hPa, and a storm near enough to make an office's record deepens its
+// pressure below 1000 hPa in most of them (at most kTyphoonsAbove1000 of them stay above).
 constexpr double kTyphoonsAbove1000 = 0.25;
 void typhoon_pressures(CheckReport& r) {
     int typhoons = 0, above = 0;
@@ -880,16 +880,18 @@ void typhoon_pressures(CheckReport& r) {
         ++typhoons;
         above += *low >= 10000;
         if (wind && *wind >= 200 && *low >= 10000)
-            r.breach(path, "a typhoon's strongest wind of " + tenths(*wind) + " m/s at a lowest pressure of " +
-                               tenths(*low) + " hPa");
+            r.breach(path, "a typhoon's strongest wind of " + tenths(*wind) +
+                               " m/s at a lowest pressure of " + tenths(*low) + " hPa");
     });
     if (typhoons >= 20 && above > kTyphoonsAbove1000 * typhoons)
-        r.breach(r.root / "sgdata", std::to_string(above) + " of the " + std::to_string(typhoons) +
-                                        " typhoon records giving their lowest pressure stay at 1000 hPa or above");
+        r.breach(r.root / "sgdata",
+                 std::to_string(above) + " of the " + std::to_string(typhoons) +
+                     " typhoon records giving their lowest pressure stay at 1000 hPa or above");
 }
 
 // A cold spell (abnormal weather 51) is cold for its season over its days: their mean (element 33, or the
-// office's daily file where the disc holds it) at least kColdBelowNormal below the normals of its days' months.
+// office's daily file where the disc holds it) at least kColdBelowNormal below the normals of its days'
+// months.
 constexpr double kColdBelowNormal = 1.5;
 void cold_spells(CheckReport& r) {
     std::map<std::pair<int, int>, DailyFile> daily;
@@ -933,7 +935,8 @@ void cold_spells(CheckReport& r) {
             if (const DailyFile* f = daily_file(r, daily, year, h.word(1))) {
                 double sum = 0;
                 int n = 0;
-                for (auto it = f->lower_bound(month * 100 + day); it != f->end() && it->first <= end_month * 100 + end_day; ++it)
+                for (auto it = f->lower_bound(month * 100 + day);
+                     it != f->end() && it->first <= end_month * 100 + end_day; ++it)
                     sum += static_cast<double>(it->second.mean_t) / 10, ++n;
                 if (n == days)
                     mean = sum / n;
@@ -949,7 +952,8 @@ void cold_spells(CheckReport& r) {
 // A day's mean temperature (element 30) lies between the highest and lowest the record's remarks give for its
 // day (a line of each day: "M月D日　降水量…ミリ、最高…度、最低…度"), over the new year too.
 void daily_means_in_remarks(CheckReport& r) {
-    static const std::regex line("([0-9]+)月([0-9]+)日　降水量-?[0-9]+\\.[0-9]ミリ、最高(-?[0-9]+\\.[0-9])度、最低(-?[0-9]+\\.[0-9])度");
+    static const std::regex line("([0-9]+)月([0-9]+)日　降水量-?[0-9]+\\.[0-9]ミリ、最高(-?[0-9]+\\.[0-9])"
+                                 "度、最低(-?[0-9]+\\.[0-9])度");
     r.each_file("sgdata", "sg\\d{6}\\.\\d{3}", [&](const fs::path& path, const std::smatch&) {
         const auto rec = hz::read_event_record(path.string());
         if (!rec)
@@ -960,7 +964,7 @@ void daily_means_in_remarks(CheckReport& r) {
                 std::smatch m;
                 if (std::regex_match(l, m, line))
                     days[std::stoi(m[1]) * 100 + std::stoi(m[2])] = {std::lround(std::stod(m[3]) * 10),
-                                                                      std::lround(std::stod(m[4]) * 10)};
+                                                                     std::lround(std::stod(m[4]) * 10)};
             }
         if (days.empty())
             return;
@@ -971,8 +975,9 @@ void daily_means_in_remarks(CheckReport& r) {
             const auto it = days.find(v.words[0]);
             const long mean = static_cast<long>(hz::decode_value(v.element_code, v.stored_value).tenths);
             if (it != days.end() && (mean > it->second.first || mean < it->second.second))
-                r.breach(path, "a daily mean temperature of " + tenths(mean) + " dated " + std::to_string(v.words[0]) +
-                                   ", a day the remarks give a highest of " + tenths(it->second.first) + " and a lowest of " +
+                r.breach(path, "a daily mean temperature of " + tenths(mean) + " dated " +
+                                   std::to_string(v.words[0]) + ", a day the remarks give a highest of " +
+                                   tenths(it->second.first) + " and a lowest of " +
                                    tenths(it->second.second));
         }
     });

@@ -755,11 +755,13 @@ std::unique_ptr<aloftnorms::MonthlyTables> monthly_normals(const fs::path& path,
 }
 
 // Calls f(path, tables) for every radiosonde normals file the reader takes.
-void each_sonde_normals(CheckReport& r, const std::function<void(const fs::path&, const aloftnorms::MonthlyTables&)>& f) {
-    r.each_file("normal_upperair/monthly", "nml_snd_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
-        if (const auto t = monthly_normals(path, m[1].str()))
-            f(path, *t);
-    });
+void each_sonde_normals(CheckReport& r,
+                        const std::function<void(const fs::path&, const aloftnorms::MonthlyTables&)>& f) {
+    r.each_file("normal_upperair/monthly", "nml_snd_m_(\\d{5})\\.csv",
+                [&](const fs::path& path, const std::smatch& m) {
+                    if (const auto t = monthly_normals(path, m[1].str()))
+                        f(path, *t);
+                });
 }
 
 // The year's column of the radiosonde normals is the mean of its months: the temperature, humidity, scalar
@@ -867,16 +869,19 @@ void check_evening_column(CheckReport& r) {
                 predicted += kRdOverG * layer * ln;
                 // Each level's temperatures and heights rounded: 0.1 K over the column from 1000 hPa, a metre
                 // at each end.
-                const double slack = 3 + kRdOverG * 0.05 * std::log(1000.0 / hpa) + 0.05 * std::abs(predicted);
+                const double slack =
+                    3 + kRdOverG * 0.05 * std::log(1000.0 / hpa) + 0.05 * std::abs(predicted);
                 if (std::abs(static_cast<double>(observed) - predicted) > slack && told.insert(hpa).second)
-                    r.breach(path, "month " + std::to_string(month) + " " + std::to_string(hpa) + " hPa: the 21h height " +
-                                       std::to_string(pm[4][l]) + " m against the 09h's " + std::to_string(am[4][l]) +
+                    r.breach(path, "month " + std::to_string(month) + " " + std::to_string(hpa) +
+                                       " hPa: the 21h height " + std::to_string(pm[4][l]) +
+                                       " m against the 09h's " + std::to_string(am[4][l]) +
                                        " m, where the layers' temperatures at the two hours make it " +
                                        std::to_string(std::lround(am[4][l] + predicted)) + " m");
             }
         }
         if (temperatures_differ && !heights_differ)
-            r.breach(path, "the 21h heights the 09h's at every level and month, where the temperatures differ");
+            r.breach(path,
+                     "the 21h heights the 09h's at every level and month, where the temperatures differ");
     });
 }
 

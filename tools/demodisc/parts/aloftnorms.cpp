@@ -32,10 +32,10 @@ double winter(int month) {
 
 // The evening's air against the morning's (21h less 09h) at p hPa in a month, by the height of its standard
 // level above the ground: near the ground the morning is still cold in winter (21h some half a kelvin warmer)
-// and already warm in summer (21h about a kelvin cooler), the more where the ground's yearly swing is wide (an
-// island's air swings little); the afternoon's mixed layer keeps its warmth into the evening in its upper part
-// (850 hPa some 0.3 to 0.5 K warmer at 21h); aloft the difference is a tenth or two, and the stratosphere a little
-// cooler at night. Its relative humidity, wind speed and turn follow the same layers.
+// and already warm in summer (21h about a kelvin cooler), the more where the ground's yearly swing is wide
+// (an island's air swings little); the afternoon's mixed layer keeps its warmth into the evening in its upper
+// part (850 hPa some 0.3 to 0.5 K warmer at 21h); aloft the difference is a tenth or two, and the
+// stratosphere a little cooler at night. Its relative humidity, wind speed and turn follow the same layers.
 struct Evening {
     double warmer, moister, faster, veer;
 };
@@ -45,7 +45,8 @@ Evening evening_of(const cl::Aloft& air, double p, double month) {
     const double land = std::clamp(std::abs(air.amplitude) / 12, 0.3, 1.2);
     const double ground = (-0.25 - 0.75 * season) * land * std::exp(-km / 0.35);
     const double mixed = (0.3 + 0.15 * season) * land * std::exp(-std::pow((km - 1.4) / 1.0, 2));
-    const double free = 0.15 * std::exp(-std::pow((km - 5) / 4, 2)) - 0.2 * std::clamp((km - 16) / 20, 0.0, 1.0);
+    const double free =
+        0.15 * std::exp(-std::pow((km - 5) / 4, 2)) - 0.2 * std::clamp((km - 16) / 20, 0.0, 1.0);
     Evening e;
     e.warmer = ground + mixed + free;
     // The cooler evening air near the ground is the moister, the more in summer.
@@ -104,10 +105,12 @@ void write_sonde(const demodisc::Disc& disc, const Sonde& s) {
                 const bool evening = time == 21;
                 const Evening e = evening_of(air, level, m);
                 const double z = evening ? evening_height(air, level, m) : cl::aloft_height(air, level, m);
-                const double t = cl::aloft_temperature(air, cl::standard_height(level), m) + (evening ? e.warmer : 0);
+                const double t =
+                    cl::aloft_temperature(air, cl::standard_height(level), m) + (evening ? e.warmer : 0);
                 const cl::Wind w = evening ? evening_wind(air, level, m) : cl::aloft_wind(air, level, m);
                 v[1][i] = std::round(t * 10);
-                v[2][i] = std::round(std::max(10.0, 78 - 0.06 * (1000 - level)) + 8 * -winter(m) + (evening ? e.moister : 0));
+                v[2][i] = std::round(std::max(10.0, 78 - 0.06 * (1000 - level)) + 8 * -winter(m) +
+                                     (evening ? e.moister : 0));
                 v[3][i] = std::round(cl::aloft_scalar_speed(w) * 10);
                 v[4][i] = std::round(z);
                 // The vector's size and direction from its own components, as they are stored.
