@@ -2080,8 +2080,10 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
             const double le = std::log10(std::max(0.1, e) / 6.11);
             o.dew_point = round_to(237.3 * le / (7.5 - le), 0.1);
             const storm::Passage& typhoon = passage[static_cast<std::size_t>(h - 1)];
+            // Near a typhoon the day's own pattern gives way to the storm's surroundings, its low on them.
+            const double pattern = prev_sea + (sea_day - prev_sea) * w;
             o.sea_pressure =
-                round_to(prev_sea + (sea_day - prev_sea) * w +
+                round_to(pattern + std::min(0.0, storm::kAmbient - pattern) * typhoon.share +
                              0.8 * cycle.pressure[static_cast<std::size_t>(h - 1)] - typhoon.drop,
                          0.1);
             const double tk = o.temperature + 273.15 + 0.0065 * s.height / 2;

@@ -234,13 +234,13 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
     // What fell as snow is no rain: the wettest day's water less its snowfall's (about 1.2 cm a millimetre).
     const double liquid = std::max(0.0, wettest->precipitation - wettest->snowfall / 1.2);
     // The days' mean temperature against their normal: a spell of cold is colder than its season as a
-    // whole, not one cold morning in a mild fortnight.
+    // whole, by a kelvin and a half at least, not one cold morning in a mild fortnight.
     double mean_t = 0, normal_t = 0;
     for (const auto* d : e.days) {
         mean_t += d->mean_temperature / days;
         normal_t += cl::expected(s, d->month).mean_t / days;
     }
-    const bool colder = mean_t < normal_t;
+    const bool colder = mean_t <= normal_t - 1.5;
     // The late frosts of spring, and the cool summers of the north-east.
     const bool spring_frost = month == 4 || month == 5;
     const bool cool_summer = month >= 6 && month <= 8 && s.latitude >= 37.5;
@@ -296,11 +296,12 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
     std::stable_sort(scores.begin(), scores.end(), [](const Score& a, const Score& b) { return a.v > b.v; });
     e.kind = scores[0].kind, e.severity = scores[0].v, e.peak = scores[0].peak;
     // Typhoons from June (in the south) or July to October: a track that came near enough for its own low to
-    // deepen the office's pressure, or its rain to fall there heavily, in the event's days (a storm's
+    // deepen the office's pressure, or its rain to fall there heavily (100 mm: a far storm's rain on a front
+    // less is the front's), in the event's days (a storm's
     // gradient wind reaches farther, but far off it is the season's wind, no typhoon's).
     const bool summer = (month >= 7 || (month == 6 && s.latitude < 33)) && month <= 10;
     const bool typhoon = summer && (e.kind == Kind::rain || e.kind == Kind::wind) &&
-                         (e.typhoon_drop >= 8 || e.typhoon_rain >= 60);
+                         (e.typhoon_drop >= 8 || e.typhoon_rain >= 100);
     const bool winter = month <= 3 || month >= 11;
 
     std::vector<std::int16_t> ab, dis;

@@ -240,9 +240,13 @@ inline double distance_km(double lat1, double lon1, double lat2, double lon2) {
 }
 
 // What the year's typhoons bring to a place in one hour (h 1 to 24 of a day of the year from 0): the fall of
-// the sea-level pressure below the day's, hPa, the hour's mean wind on the open coast, m/s, and its rain, mm.
+// the sea-level pressure below the storm's surroundings, hPa, the hour's mean wind on the open coast, m/s,
+// and its rain, mm; and how much of the place's air is the storm's (1 within some 200 km of its centre, none
+// beyond 600): there the day's own highs give way to the storm's surroundings, kAmbient hPa at the most, on
+// which its low stands, so that an autumn storm under the season's high pressure is as deep as a summer's.
+inline constexpr double kAmbient = 1010;
 struct Passage {
-    double drop = 0, wind = 0, rain = 0;
+    double drop = 0, wind = 0, rain = 0, share = 0;
 };
 // A storm's rain in an hour at r km from its centre: the eyewall's downpour and the bands about it, heavier the
 // deeper the storm; north of the southern islands its rain shield widens as it meets the autumn's fronts and
@@ -264,16 +268,17 @@ inline Passage typhoon_hour(double latitude, double longitude, int year, int doy
         const double r = std::max(5.0, distance_km(latitude, longitude, c.latitude, c.longitude));
         if (r > 700)
             continue;
-        const double deficit = 1010 - c.central, B = 1.4, x = std::pow(c.radius / r, B);
+        const double deficit = kAmbient - c.central, B = 1.4, x = std::pow(c.radius / r, B);
         if (deficit <= 0)
             continue;
         out.drop += deficit * (1 - std::exp(-x));
+        out.share = std::max(out.share, std::clamp(1.5 - r / 400, 0.0, 1.0));
         // The gradient wind (air 1.15 kg/m3), of which an hour's mean on the coast keeps about 0.7 over the
         // open sea of the south and less where the storm comes over the main islands' land, the least over
         // eastern and northern Honshu's.
         const double gradient = std::sqrt(B * deficit * 100 / 1.15 * x * std::exp(-x));
         const double surface =
-            0.72 - 0.02 * std::clamp(latitude - 27, 0.0, 6.0) - 0.04 * std::clamp(latitude - 34, 0.0, 4.0);
+            0.58 - 0.03 * std::clamp(latitude - 27, 0.0, 6.0) - 0.04 * std::clamp(latitude - 34, 0.0, 4.0);
         // The right of the track, where the storm's own motion adds to its winds, blows harder than the left,
         // where it takes from them: by what the storm's motion has beyond the drift of some 18 km/h it keeps in
         // the south (whose winds are the storm's own, round its eye), much where it races north-east over the
@@ -290,7 +295,9 @@ inline Passage typhoon_hour(double latitude, double longitude, int year, int doy
                                                  static_cast<std::size_t>(std::max(at - 1, 0L)));
         const double motion = hours > 0 ? std::hypot(mx, my) * 111.1 / hours / 3.6 : 0; // m/s
         const double own = surface * gradient;
-        out.wind = std::max(out.wind, std::min(48.0, std::max(0.0, own + 0.8 * std::max(0.0, motion - 5.0) * right * std::min(1.0, own / 15))));
+        out.wind =
+            std::max(out.wind, std::min(48.0, std::max(0.0, own + 0.5 * std::max(0.0, motion - 5.0) * right *
+                                                                      std::min(1.0, own / 25))));
         out.rain += typhoon_rain(c, r);
     }
     return out;

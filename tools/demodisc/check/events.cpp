@@ -141,12 +141,12 @@ void check_text(CheckReport& r, const fs::path& path, const char* what, const st
 }
 
 // The days of an office's year in the disc's daily file, when it holds one: month x 100 + day to the day's
-// precipitation, highest and lowest temperature, strongest wind and gust (tenths) with their directions, heaviest
-// hour and 10 minutes of rain (tenths), snowfall and deepest snow (cm), lowest humidity (%) and sunshine
-// (tenths).
+// precipitation, highest and lowest temperature, strongest wind and gust (tenths) with their directions,
+// heaviest hour and 10 minutes of rain (tenths), snowfall and deepest snow (cm), lowest humidity (%) and
+// sunshine (tenths) and mean temperature (tenths).
 struct DailyValues {
     long rain = 0, max_t = 0, min_t = 0, wind = 0, wind_direction = 0, gust = 0, gust_direction = 0, hour = 0,
-         ten_minutes = 0, snowfall = 0, snow_depth = 0, min_humidity = 0, sunshine = 0;
+         ten_minutes = 0, snowfall = 0, snow_depth = 0, min_humidity = 0, sunshine = 0, mean_t = 0;
 };
 using DailyFile = std::map<int, DailyValues>;
 
@@ -171,6 +171,7 @@ const DailyFile* daily_file(CheckReport& r, std::map<std::pair<int, int>, DailyF
                         item(dl::max_gust_direction), item(dl::max_1h_precipitation), item(dl::max_10min_precipitation),
                         item(dl::snowfall_total),    item(dl::deepest_snow),            item(dl::min_humidity),
                         item(dl::sunshine)};
+                    it->second[l.month() * 100 + l.day()].mean_t = item(dl::mean_temperature);
                 }
             }
         }
@@ -849,6 +850,139 @@ void check_records(CheckReport& r) {
     }
 }
 
+// A typhoon's wind at an office is its low's: a record of a typhoon (abnormal weather 44) whose strongest
+// wind (element 11 or 13) reaches a storm's 20 m/s blows round a centre near enough to take the office's
+// pressure (element 10) under 1000 hPa, and a storm near enough to make an office's record deepens its
+// pressure below 1000 hPa in most of them (at most kTyphoonsAbove1000 of them stay above).
+constexpr double kTyphoonsAbove1000 = 0.25;
+void typhoon_pressures(CheckReport& r) {
+    int typhoons = 0, above = 0;
+    r.each_file("sgdata", "sg\\d{6}\\.\\d{3}", [&](const fs::path& path, const std::smatch&) {
+        const auto rec = hz::read_event_record(path.string());
+        if (!rec)
+            return;
+        bool typhoon = false;
+        for (int w = 9; w <= 12; ++w)
+            typhoon = typhoon || rec->header.word(w) == 44;
+        if (!typhoon)
+            return;
+        std::optional<long> low, wind;
+        for (int k = 1; k <= rec->value_count(); ++k) {
+            const auto& v = rec->values[static_cast<std::size_t>(k)];
+            const long tv = static_cast<long>(hz::decode_value(v.element_code, v.stored_value).tenths);
+            if (v.element_code == 10)
+                low = tv;
+            if (v.element_code == 11 || v.element_code == 13)
+                wind = std::max(wind.value_or(0), tv);
+        }
+        if (!low)
+            return;
+        ++typhoons;
+        above += *low >= 10000;
+        if (wind && *wind >= 200 && *low >= 10000)
+            r.breach(path, "a typhoon's strongest wind of " + tenths(*wind) +
+                               " m/s at a lowest pressure of " + tenths(*low) + " hPa");
+    });
+    if (typhoons >= 20 && above > kTyphoonsAbove1000 * typhoons)
+        r.breach(r.root / "sgdata",
+                 std::to_string(above) + " of the " + std::to_string(typhoons) +
+                     " typhoon records giving their lowest pressure stay at 1000 hPa or above");
+}
+
+// A cold spell (abnormal weather 51) is cold for its season over its days: their mean (element 33, or the
+// office's daily file where the disc holds it) at least kColdBelowNormal below the normals of its days'
+// months.
+constexpr double kColdBelowNormal = 1.5;
+void cold_spells(CheckReport& r) {
+    std::map<std::pair<int, int>, DailyFile> daily;
+    r.each_file("sgdata", "sg\\d{6}\\.\\d{3}", [&](const fs::path& path, const std::smatch&) {
+        const auto rec = hz::read_event_record(path.string());
+        if (!rec)
+            return;
+        const auto& h = rec->header;
+        bool cold = false;
+        for (int w = 9; w <= 12; ++w)
+            cold = cold || h.word(w) == 51;
+        const climate::Station* st = climate::station(47000 + h.word(1));
+        const int year = hz::year_of_word(h.word(3)), month = h.word(5), day = h.word(6);
+        const int end_month = h.word(7) == 0 ? month : h.word(7), end_day = h.word(7) == 0 ? day : h.word(8);
+        if (!cold || !st || month < 1 || month > 12 || end_month < 1 || end_month > 12)
+            return;
+        // The period's days' mean, and the normal of each day's month over them.
+        const bool over_new_year = end_month * 100 + end_day < month * 100 + day;
+        double normal = 0;
+        int days = 0;
+        for (int y = year, m = month, d = day;; ++days) {
+            normal += climate::expected(*st, m).mean_t;
+            if (m == end_month && d == end_day && (y == year) != over_new_year)
+                break;
+            if (days > 400)
+                return;
+            if (++d > days_in(y, m))
+                d = 1, ++m;
+            if (m > 12)
+                m = 1, ++y;
+        }
+        ++days;
+        normal /= days;
+        std::optional<double> mean;
+        for (int k = 1; k <= rec->value_count(); ++k) {
+            const auto& v = rec->values[static_cast<std::size_t>(k)];
+            if (v.element_code == 33)
+                mean = static_cast<double>(hz::decode_value(v.element_code, v.stored_value).tenths) / 10;
+        }
+        if (!mean && !over_new_year)
+            if (const DailyFile* f = daily_file(r, daily, year, h.word(1))) {
+                double sum = 0;
+                int n = 0;
+                for (auto it = f->lower_bound(month * 100 + day);
+                     it != f->end() && it->first <= end_month * 100 + end_day; ++it)
+                    sum += static_cast<double>(it->second.mean_t) / 10, ++n;
+                if (n == days)
+                    mean = sum / n;
+            }
+        if (mean && *mean > normal - kColdBelowNormal) {
+            char said[96];
+            std::snprintf(said, sizeof said, "%.1f degrees against their normals' %.1f", *mean, normal);
+            r.breach(path, std::string("a cold spell (abnormal weather 51) whose days average ") + said);
+        }
+    });
+}
+
+// A day's mean temperature (element 30) lies between the highest and lowest the record's remarks give for its
+// day (a line of each day: "M月D日　降水量…ミリ、最高…度、最低…度"), over the new year too.
+void daily_means_in_remarks(CheckReport& r) {
+    static const std::regex line("([0-9]+)月([0-9]+)日　降水量-?[0-9]+\\.[0-9]ミリ、最高(-?[0-9]+\\.[0-9])"
+                                 "度、最低(-?[0-9]+\\.[0-9])度");
+    r.each_file("sgdata", "sg\\d{6}\\.\\d{3}", [&](const fs::path& path, const std::smatch&) {
+        const auto rec = hz::read_event_record(path.string());
+        if (!rec)
+            return;
+        std::map<int, std::pair<long, long>> days; // month x 100 + day: highest, lowest (tenths)
+        for (const std::string* text : {&rec->summary_text, &rec->summary_text2})
+            for (const auto& l : lines_of(*text)) {
+                std::smatch m;
+                if (std::regex_match(l, m, line))
+                    days[std::stoi(m[1]) * 100 + std::stoi(m[2])] = {std::lround(std::stod(m[3]) * 10),
+                                                                     std::lround(std::stod(m[4]) * 10)};
+            }
+        if (days.empty())
+            return;
+        for (int k = 1; k <= rec->value_count(); ++k) {
+            const auto& v = rec->values[static_cast<std::size_t>(k)];
+            if (v.element_code != 30)
+                continue;
+            const auto it = days.find(v.words[0]);
+            const long mean = static_cast<long>(hz::decode_value(v.element_code, v.stored_value).tenths);
+            if (it != days.end() && (mean > it->second.first || mean < it->second.second))
+                r.breach(path, "a daily mean temperature of " + tenths(mean) + " dated " +
+                                   std::to_string(v.words[0]) + ", a day the remarks give a highest of " +
+                                   tenths(it->second.first) + " and a lowest of " +
+                                   tenths(it->second.second));
+        }
+    });
+}
+
 // The storm that set an office's record of the lowest pressure (the ranks' first of the whole year) is one of
 // its event records, where the record falls in the years its records cover: a pressure that low is a typhoon
 // or a deep low, and the records hold the office's storms.
@@ -939,6 +1073,9 @@ void one_cap(CheckReport& r) {
 CHECK_RULE("events: code tables, the two programs' naming each code alike", tables_equal);
 CHECK_RULE("events: records, each in its season and place, its damage once, its summary in its box", check_records);
 CHECK_RULE("events: an office's record lowest pressure, a storm of its event records", deepest_storms);
+CHECK_RULE("events: a typhoon's strong wind on its low's pressure", typhoon_pressures);
+CHECK_RULE("events: a cold spell colder than its season", cold_spells);
+CHECK_RULE("events: a day's mean between the remarks' highest and lowest", daily_means_in_remarks);
 CHECK_RULE("events: a mountain's first snow cap, one a season, seen by its offices within days", one_cap);
 
 } // namespace

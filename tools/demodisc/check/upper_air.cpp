@@ -754,6 +754,16 @@ std::unique_ptr<aloftnorms::MonthlyTables> monthly_normals(const fs::path& path,
     return t;
 }
 
+// Calls f(path, tables) for every radiosonde normals file the reader takes.
+void each_sonde_normals(CheckReport& r,
+                        const std::function<void(const fs::path&, const aloftnorms::MonthlyTables&)>& f) {
+    r.each_file("normal_upperair/monthly", "nml_snd_m_(\\d{5})\\.csv",
+                [&](const fs::path& path, const std::smatch& m) {
+                    if (const auto t = monthly_normals(path, m[1].str()))
+                        f(path, *t);
+                });
+}
+
 // The year's column of the radiosonde normals is the mean of its months: the temperature, humidity, scalar
 // speed and height the mean of the months as stored, the vector's components the mean of the months' vectors
 // (made of the unrounded months, so within a tenth of the stored ones' mean). Each standard level's height
@@ -764,10 +774,8 @@ constexpr double kNormalsLayerSlack = 0.012;// of the layer's thickness
 void check_sonde_normals_from_months(CheckReport& r) {
     namespace an = aloftnorms;
     const auto present = normal_present;
-    r.each_file("normal_upperair/monthly", "nml_snd_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
-        const auto t = monthly_normals(path, m[1].str());
-        if (!t)
-            return;
+    each_sonde_normals(r, [&](const fs::path& path, const aloftnorms::MonthlyTables& tables) {
+        const auto* t = &tables;
         for (std::size_t time = 1; time <= 2; ++time) {
             const std::string at = "time " + std::to_string(time == 1 ? 9 : 21) + "h ";
             for (int L = 1; L <= an::kLevels; ++L) {
@@ -818,6 +826,62 @@ void check_sonde_normals_from_months(CheckReport& r) {
                 }
             }
         }
+    });
+}
+
+// The two hours' columns of a station's normals are each hydrostatic: where the evening's (21h) temperatures
+// differ from the morning's (09h), its heights differ by the hypsometric relation over the difference, the
+// layers' from the lowest level up (a colder column with the morning's heights is none). A station whose
+// heights are the same at both hours at every level and month while its temperatures are not is told once; a
+// level whose evening height strays from the morning's by more than the layers' difference gives (within the
+// roundings of each level's tenth of a degree and metre) is told at its first month.
+void check_evening_column(CheckReport& r) {
+    namespace an = aloftnorms;
+    const auto present = normal_present;
+    each_sonde_normals(r, [&](const fs::path& path, const aloftnorms::MonthlyTables& tables) {
+        const auto* t = &tables;
+        bool heights_differ = false, temperatures_differ = false;
+        std::set<int> told;
+        for (std::size_t month = 1; month <= 12; ++month) {
+            const auto& am = t->tuki_table[1][month];
+            const auto& pm = t->tuki_table[2][month];
+            double predicted = 0; // the evening's height less the morning's, from the layers below
+            bool from = false;
+            for (int L = an::kLevels; L >= 1; --L) {
+                const auto l = static_cast<std::size_t>(L);
+                if (!present(am[1][l]) || !present(pm[1][l]) || !present(am[4][l]) || !present(pm[4][l])) {
+                    from = false;
+                    continue;
+                }
+                heights_differ = heights_differ || am[4][l] != pm[4][l];
+                temperatures_differ = temperatures_differ || am[1][l] != pm[1][l];
+                const long observed = pm[4][l] - am[4][l];
+                const int hpa = an::kLevelTable[l];
+                if (!from) {
+                    // The lowest level's own difference is the ground's; the layers above stand on it.
+                    predicted = static_cast<double>(observed), from = true;
+                    continue;
+                }
+                const auto b = static_cast<std::size_t>(L + 1);
+                const int below = an::kLevelTable[b];
+                const double layer = ((pm[1][l] - am[1][l]) + (pm[1][b] - am[1][b])) / 20.0;
+                const double ln = std::log(static_cast<double>(below) / hpa);
+                predicted += kRdOverG * layer * ln;
+                // Each level's temperatures and heights rounded: 0.1 K over the column from 1000 hPa, a metre
+                // at each end.
+                const double slack =
+                    3 + kRdOverG * 0.05 * std::log(1000.0 / hpa) + 0.05 * std::abs(predicted);
+                if (std::abs(static_cast<double>(observed) - predicted) > slack && told.insert(hpa).second)
+                    r.breach(path, "month " + std::to_string(month) + " " + std::to_string(hpa) +
+                                       " hPa: the 21h height " + std::to_string(pm[4][l]) +
+                                       " m against the 09h's " + std::to_string(am[4][l]) +
+                                       " m, where the layers' temperatures at the two hours make it " +
+                                       std::to_string(std::lround(am[4][l] + predicted)) + " m");
+            }
+        }
+        if (temperatures_differ && !heights_differ)
+            r.breach(path,
+                     "the 21h heights the 09h's at every level and month, where the temperatures differ");
     });
 }
 
@@ -1114,6 +1178,7 @@ CHECK_RULE("upper air: the soundings' surfaces", check_sounding_surfaces);
 CHECK_RULE("upper air: the winter stratosphere lower and colder to the north", check_winter_stratosphere);
 CHECK_RULE("upper air: the middle latitudes' summer stratosphere", check_summer_stratosphere);
 CHECK_RULE("upper air: the radiosonde normals' year and layers", check_sonde_normals_from_months);
+CHECK_RULE("upper air: the two hours' columns each hydrostatic", check_evening_column);
 CHECK_RULE("upper air: the daily normals' curve and its months", check_daily_normals);
 CHECK_RULE("upper air: the rocket normals' profiles and year", check_rocket_profiles);
 CHECK_RULE("upper air: the station index by the station table", check_upper_air_index);

@@ -8,6 +8,7 @@
 #include "tools/demodisc/climate.h"
 #include "tools/demodisc/demodisc.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -29,6 +30,61 @@ double winter(int month) {
     return -cl::aloft_season(month);
 }
 
+// The evening's air against the morning's (21h less 09h) at p hPa in a month, by the height of its standard
+// level above the ground: near the ground the morning is still cold in winter (21h some half a kelvin warmer)
+// and already warm in summer (21h about a kelvin cooler), the more where the ground's yearly swing is wide
+// (an island's air swings little); the afternoon's mixed layer keeps its warmth into the evening in its upper
+// part (850 hPa some 0.3 to 0.5 K warmer at 21h); aloft the difference is a tenth or two, and the
+// stratosphere a little cooler at night. Its relative humidity, wind speed and turn follow the same layers.
+struct Evening {
+    double warmer, moister, faster, veer;
+};
+Evening evening_of(const cl::Aloft& air, double p, double month) {
+    const double season = cl::aloft_season(month) * (air.amplitude < 0 ? -1 : 1);
+    const double km = cl::standard_height(p) / 1000;
+    const double land = std::clamp(std::abs(air.amplitude) / 12, 0.3, 1.2);
+    const double ground = (-0.25 - 0.75 * season) * land * std::exp(-km / 0.35);
+    const double mixed = (0.3 + 0.15 * season) * land * std::exp(-std::pow((km - 1.4) / 1.0, 2));
+    const double free =
+        0.15 * std::exp(-std::pow((km - 5) / 4, 2)) - 0.2 * std::clamp((km - 16) / 20, 0.0, 1.0);
+    Evening e;
+    e.warmer = ground + mixed + free;
+    // The cooler evening air near the ground is the moister, the more in summer.
+    e.moister = (2.5 + 1.5 * season) * land * std::exp(-km / 1.5) + 0.5;
+    // The evening's stable ground layer slows the wind beneath it; above it the wind, freed from the
+    // ground's drag, runs a little faster and veers.
+    e.faster = 1 - 0.12 * std::exp(-km / 0.3) + 0.06 * std::exp(-std::pow((km - 0.8) / 0.5, 2));
+    e.veer = 6 * std::exp(-std::pow((km - 0.8) / 0.6, 2)) * kPi / 180;
+    return e;
+}
+
+// The heights of the evening's column: the morning's with the hypsometric relation over the evening's warmth,
+// integrated from the ground's pressure up in thin layers.
+double evening_height(const cl::Aloft& air, double p, double month) {
+    constexpr double r_over_g = 287.053 / 9.80665;
+    const double ground_p = 1013.25;
+    const int steps = 96;
+    const double step = std::log(ground_p / p) / steps;
+    double dz = 0;
+    for (int i = 0; i < steps; ++i)
+        dz += r_over_g * evening_of(air, ground_p * std::exp(-(i + 0.5) * step), month).warmer * step;
+    return cl::aloft_height(air, p, month) + dz;
+}
+
+// The evening's mean wind: the morning's, slowed or quickened and veered in the ground's layers, with the
+// small tide of the winds aloft.
+cl::Wind evening_wind(const cl::Aloft& air, double p, double month) {
+    const cl::Wind w = cl::aloft_wind(air, p, month);
+    const Evening e = evening_of(air, p, month);
+    const double km = cl::standard_height(p) / 1000;
+    const double c = std::cos(e.veer), s = std::sin(e.veer);
+    // A clockwise turn of the wind vector (the direction it blows from veers with it).
+    cl::Wind out{e.faster * (w.u * c + w.v * s), e.faster * (-w.u * s + w.v * c)};
+    const double aloft = std::clamp(km / 10, 0.0, 1.0);
+    out.u += 0.3 * aloft, out.v -= 0.2 * aloft;
+    return out;
+}
+
 struct Sonde {
     const char* number;
     double lat;
@@ -46,11 +102,15 @@ void write_sonde(const demodisc::Disc& disc, const Sonde& s) {
                 const auto i = static_cast<std::size_t>(m - 1);
                 // The model's temperatures stand at the standard heights of their pressures, the heights its
                 // layers build from them.
-                const double z = cl::aloft_height(air, level, m);
-                const double t = cl::aloft_temperature(air, cl::standard_height(level), m) + (time == 21 ? -0.4 : 0);
-                const cl::Wind w = cl::aloft_wind(air, level, m);
+                const bool evening = time == 21;
+                const Evening e = evening_of(air, level, m);
+                const double z = evening ? evening_height(air, level, m) : cl::aloft_height(air, level, m);
+                const double t =
+                    cl::aloft_temperature(air, cl::standard_height(level), m) + (evening ? e.warmer : 0);
+                const cl::Wind w = evening ? evening_wind(air, level, m) : cl::aloft_wind(air, level, m);
                 v[1][i] = std::round(t * 10);
-                v[2][i] = std::round(std::max(10.0, 78 - 0.06 * (1000 - level)) + 8 * -winter(m));
+                v[2][i] = std::round(std::max(10.0, 78 - 0.06 * (1000 - level)) + 8 * -winter(m) +
+                                     (evening ? e.moister : 0));
                 v[3][i] = std::round(cl::aloft_scalar_speed(w) * 10);
                 v[4][i] = std::round(z);
                 // The vector's size and direction from its own components, as they are stored.
@@ -195,7 +255,8 @@ void write_daily(const demodisc::Disc& disc) {
                 std::vector<fx::NormalsCell> cells;
                 for (int day = 1; day <= 31; ++day) {
                     const double month = m + (day - 16) / 31.0;
-                    const double t = cl::aloft_temperature(air, cl::standard_height(level), month) + (time == 21 ? -0.4 : 0);
+                    const double t = cl::aloft_temperature(air, cl::standard_height(level), month) +
+                                     (time == 21 ? evening_of(air, level, month).warmer : 0);
                     cells.push_back(fx::present(static_cast<int>(std::round(t * 10))));
                 }
                 lines.push_back(fx::normals_line(afx::sonde_daily("47646", 500, time, level, m, cells)));
