@@ -1953,15 +1953,9 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
             // An ordinary day falls a little less than the month's mean wet day, its storm days the more;
             // neighbours share how wet the day is, each about its own mean.
             const double m = wet_mean;
-            // The winter monsoon's days fall often: many a flurry's millimetre or two, a few days of twice
-            // the mean, and none of a summer storm's falls (beyond twice the mean a draw counts three
-            // tenths, the whole kept at the mean). Drawn about a half and a half of the mean, no day of
-            // 札幌's January had fallen under 3 mm.
+            // The winter monsoon's days fall often and much alike; other days' falls spread wider.
             const double spread_e = -std::log(drizzle_drawn ? 0.5 : depth);
-            const double e = monsoon && (month <= 2 || month >= 11)
-                                 ? (std::min(spread_e, 2.5) + 0.3 * std::max(0.0, spread_e - 2.5)) /
-                                       (1 - 0.7 * std::exp(-2.5))
-                                 : spread_e;
+            const double e = monsoon && (month <= 2 || month >= 11) ? 0.5 + 0.5 * spread_e : spread_e;
             auto amount_of = [&](double mean) {
                 // The cap is the region's: the local share does not carry a day past it.
                 return drizzle_drawn
