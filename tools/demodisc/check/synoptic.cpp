@@ -6,6 +6,7 @@
 #include "apps/world/world_files.h"
 #include "shared/formats/sd_register_file.h"
 #include "tools/demodisc/check/report.h"
+#include "tools/demodisc/check/world_fields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,15 +39,7 @@ struct Report {
     std::string file;
 };
 
-std::optional<long> value_of(std::string_view field, std::initializer_list<long> missing) {
-    if (world::is_blank(field))
-        return std::nullopt;
-    const long v = std::atol(std::string(field).c_str());
-    for (long m : missing)
-        if (v == m)
-            return std::nullopt;
-    return v;
-}
+constexpr auto value_of = &world_number;
 
 int code_of(std::string_view field) {
     return field.size() == 1 && field[0] >= '0' && field[0] <= '9' ? field[0] - '0' : -1;
