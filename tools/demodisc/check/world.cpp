@@ -4,6 +4,7 @@
 #include "apps/world/daily_logic.h"
 #include "apps/world/world_files.h"
 #include "tools/demodisc/check/report.h"
+#include "tools/demodisc/check/world_fields.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -17,15 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using demodisc::CheckReport;
 
-std::optional<long> number(std::string_view field, std::initializer_list<long> missing) {
-    if (world::is_blank(field))
-        return std::nullopt;
-    const long v = std::atol(std::string(field).c_str());
-    for (long m : missing)
-        if (v == m)
-            return std::nullopt;
-    return v;
-}
+constexpr auto number = &demodisc::world_number;
 
 // A station's normals of one month: pressure (its indicator), temperature, vapour pressure, humidity,
 // precipitation in tenths of a millimetre.

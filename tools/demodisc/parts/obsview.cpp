@@ -9,6 +9,7 @@
 #include "tools/demodisc/demodisc.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -36,6 +37,42 @@ int tenths(double v) {
 }
 int whole(double v) {
     return static_cast<int>(std::lround(v));
+}
+
+// The day's phenomena in register columns 61 to 65: column 6k holds one phenomenon of the codes 6k0 to 6k9
+// by its last digit, -1 where the day had none of them (written "no phenomenon", 6). Column 61's 0 is 610,
+// no phenomenon; the other columns' 0 (620 freezing rain, 630 dust storm, 640 strong wind, 650 corona) is
+// never written, since the one-day table reads every column's 0 as none.
+std::array<int, 5> phenomenon_digits(const climate::Day& d) {
+    std::array<int, 5> c{0, -1, -1, -1, -1};
+    int rain = 0, snow = 0;
+    for (const auto& o : d.hours)
+        if (o.precipitation > 0)
+            ++(o.snow ? snow : rain);
+    // 611 rain, 612 drizzle, 613 snow, 614 sleet (rain and snow in the day's falls).
+    if (rain + snow > 0)
+        c[0] = snow > 0 && rain > 0 ? 4 : snow > 0 ? 3 : d.precipitation <= 0.5 ? 2 : 1;
+    // 623 thunder, 626 fog.
+    if (d.thunder)
+        c[1] = 3;
+    else if (d.fog)
+        c[1] = 6;
+    // 633 frost.
+    if (d.frost)
+        c[2] = 3;
+    // 641 gale, 642 storm with rain, 643 with snow; 644 blizzard; 645 heavy rain, 646 heavy snow.
+    if (d.max_wind >= 15)
+        c[3] = snow > 0 ? 3 : rain > 0 ? 2 : 1;
+    else if (snow > 0 && d.max_wind >= 10)
+        c[3] = 4;
+    else if (d.snowfall >= 20)
+        c[3] = 6;
+    else if (d.precipitation >= 50 && snow == 0)
+        c[3] = 5;
+    // 654 snow cover.
+    if (d.snow_depth > 0)
+        c[4] = 4;
+    return c;
 }
 
 // One day's line of the daily text file: its eight observations are the day's hours 3, 6, .. 24.
@@ -130,10 +167,13 @@ shd::LineBuilder text_day(const climate::Station& st, TextYear y, const climate:
         }
         b.daily_value(dl::day_summary, day_code, 8, shift);
         b.daily_value(dl::night_summary, night_code, 8, shift);
-        // Phenomena of register columns 61 to 65: the digit 0 says none; fog, thunder and snow.
-        const int columns[5] = {d.fog ? 1 : 0, 0, d.thunder ? 1 : 0, snowy ? 1 : 0, 0};
+        // Phenomena of register columns 61 to 65 (phenomenon_digits()).
+        const std::array<int, 5> columns = phenomenon_digits(d);
         for (int k = 0; k < 5; ++k)
-            b.daily_value(dl::phenomenon_61 + k, columns[k], 8, shift);
+            if (columns[static_cast<std::size_t>(k)] < 0)
+                b.daily_value(dl::phenomenon_61 + k, 0, 6, shift);
+            else
+                b.daily_value(dl::phenomenon_61 + k, columns[static_cast<std::size_t>(k)], 8, shift);
         int windy_wet = 0;
         for (const auto& o : d.hours)
             windy_wet += o.precipitation > 0 && o.speed >= 10 ? 1 : 0;

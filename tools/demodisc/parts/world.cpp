@@ -246,6 +246,13 @@ struct Day {
     // time): 0 none, 1 rain, 2 snow or sleet; its reports' weather is theirs.
     bool hourly = false;
     std::array<std::int8_t, 24> falls{};
+    // Its hours themselves, and the day before's (nullptr before the first of the climate's days).
+    const demodisc::climate::Day* hours = nullptr;
+    const demodisc::climate::Day* before = nullptr;
+    // The day's line as its four synoptic reports give it: their mean pressure (hPa) and mean cloud (tenths
+    // of the sky, in tenths); the strongest wind no weaker than any of theirs.
+    double line_sea = 1013.2;
+    long line_cloud = 0;
 };
 
 // Whether a report at a local hour (0 to 23) of its day sees rain or snow falling, and which; a station
@@ -264,6 +271,27 @@ struct Random {
     }
     double normal() { return std::sqrt(-2 * std::log(uniform())) * std::cos(2 * kPi * uniform()); }
 };
+
+// One synoptic report of a station, as its day and hour give it (sample_of, below).
+struct Sample {
+    int local_day = 0;  // of the month; 0 or beyond its days where the report is of another month's day
+    double local_hour = 0;
+    const Day* day = nullptr; // the day it is drawn from (the nearest of the month where it is of another)
+    double sea = 1013.2;      // hPa
+    long temperature = 0;     // tenths
+    bool temperature_missing = false;
+    long humidity = -99;
+    long precipitation = -1; // mm of the 12 hours before it, at 00 and 12 UTC; -1 not reported
+    int fall = 0;
+    int direction = 0; // 36 points; 0 calm, 99 missing
+    long speed = 0;
+    int amount = 0;    // the total cloud's code, 0 to 8; 9 the sky not seen
+    double tenths = 0; // the total cloud, tenths of the sky
+    double r = 0, w = 0;
+};
+Sample sample_of(const Station& s, const std::vector<Day>& days, int year, int month, int day, int k);
+bool reports(const Station& s, int year, int month);
+bool files_reports(const Station& s, int year, int month, int day);
 
 // The days of a station's month: the month's climate with weather that lasts a few days (anomalies carried
 // from day to day, rain in spells) and winds that turn slowly. Days the disc does not hold are not present.
@@ -321,7 +349,8 @@ std::vector<Day> days_of(const Station& s, int year, int month) {
     // A station of the disc's own climate takes its days from there, so that its month here is the month the
     // surface programs show.
     if (const auto* js = demodisc::climate::station(s.no)) {
-        const auto month_days = demodisc::climate::year_of(*js, year).period(month, 4);
+        const auto& climate_year = demodisc::climate::year_of(*js, year);
+        const auto month_days = climate_year.period(month, 4);
         int last_dir = days.empty() ? 36 : days[0].direction;
         for (int d = 1; d <= n; ++d) {
             const auto& c = month_days[static_cast<std::size_t>(d - 1)];
@@ -340,6 +369,8 @@ std::vector<Day> days_of(const Station& s, int year, int month) {
             day.direction = last_dir;
             day.cloud = std::lround(c.cloud * 10);
             day.hourly = true;
+            day.hours = &c;
+            day.before = &c == climate_year.days.data() ? nullptr : &c - 1;
             bool rained = false;
             for (std::size_t h = 0; h < 24; ++h) {
                 const auto& o = c.hours[h];
@@ -367,6 +398,35 @@ std::vector<Day> days_of(const Station& s, int year, int month) {
             day.present = false;
         if (s.no == 62366 && month == 7)
             day.wet = day.rain_flag = day.thunder = false, day.rain = -1;
+    }
+    // The day's line is the statistics of its reports: their mean pressure and cloud, and no strongest wind
+    // weaker than one of theirs, nor much stronger than their strongest (a station of the climate keeps its
+    // day's strongest 10-minute wind, which its hours' reports are of).
+    std::vector<double> sea(days.size()), cloud(days.size());
+    std::vector<int> seen(days.size()), clouds(days.size());
+    std::vector<long> strongest(days.size(), -1);
+    for (int d = 1; d <= n; ++d) {
+        if (!files_reports(s, year, month, d))
+            continue;
+        for (int k = 0; k < 4; ++k) {
+            const Sample x = sample_of(s, days, year, month, d, k);
+            if (x.local_day < 1 || x.local_day > n)
+                continue;
+            const auto i = static_cast<std::size_t>(x.local_day - 1);
+            sea[i] += x.sea, ++seen[i];
+            if (x.amount != 9)
+                cloud[i] += x.tenths, ++clouds[i];
+            strongest[i] = std::max(strongest[i], x.speed);
+        }
+    }
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        Day& day = days[i];
+        day.line_sea = seen[i] ? sea[i] / seen[i] : day.sea;
+        day.line_cloud = clouds[i] ? std::lround(10 * cloud[i] / clouds[i]) : day.cloud;
+        if (strongest[i] >= 0 && !day.hourly)
+            day.wind_max = std::clamp(day.wind_max, strongest[i],
+                                      std::lround(1.4 * static_cast<double>(strongest[i]) + 2));
+        day.wind_max = std::max(day.wind_max, strongest[i]);
     }
     return days;
 }
@@ -401,7 +461,7 @@ fx::MonthFields month_of(const Station& s, int year, int month) {
         if (!day.present)
             continue;
         ++present;
-        p.add(pressure_of(s, day.sea), d);
+        p.add(pressure_of(s, day.line_sea), d);
         t.add(day.t, d);
         if (!day.tmax_missing)
             tx.add(day.tmax, d);
@@ -412,10 +472,10 @@ fx::MonthFields month_of(const Station& s, int year, int month) {
             rain.add(day.rain, d);
         wind.add(day.wind, d);
         gust.add(day.wind_max, d);
-        cloud.add(day.cloud, d);
+        cloud.add(day.line_cloud, d);
         ++directions[static_cast<std::size_t>(day.direction)];
         wet += day.rain_flag, mm1 += day.rain >= 1 && !day.rain_rejected, fog += day.fog, snow += day.snow,
-            thunder += day.thunder, sand += day.sand, clear += day.cloud < 15, overcast += day.cloud >= 85;
+            thunder += day.thunder, sand += day.sand, clear += day.line_cloud < 15, overcast += day.line_cloud >= 85;
     }
     // The hours between the daily means: a day's highest pressure and humidity lie above its mean, its
     // lowest below.
@@ -565,8 +625,8 @@ int first_report(const Station& s) {
     return h;
 }
 
-// The weather code of a report of the day, its fall that of fall_at().
-char weather_code(const Day& d, int fall) {
+// The weather code of a report of the day, its fall that of fall_at() and its sky its total cloud (tenths).
+char weather_code(const Day& d, int fall, double sky) {
     if (fall != 0 && d.hourly)
         return d.thunder ? 'F' : fall == 2 ? 'C' : 'A';
     if (fall != 0)
@@ -575,10 +635,13 @@ char weather_code(const Day& d, int fall) {
         return '8';
     if (d.sand)
         return '6';
-    return d.cloud < 15 ? '1' : d.cloud < 50 ? '2' : d.cloud < 80 ? '3' : '4';
+    return sky < 1.5 ? '1' : sky < 5 ? '2' : sky < 8 ? '3' : '4';
 }
 
-fx::DailyFields day_line(const Station& s, const Day& day, int year, int month, int d) {
+std::array<Sample, 4> local_reports(const Station& s, const std::vector<Day>& days, int year, int month, int d);
+
+fx::DailyFields day_line(const Station& s, const std::vector<Day>& days, int year, int month, int d) {
+    const Day& day = days[static_cast<std::size_t>(d - 1)];
     fx::DailyFields out;
     out.number = s.no;
     out.day = d;
@@ -590,7 +653,7 @@ fx::DailyFields day_line(const Station& s, const Day& day, int year, int month, 
     const bool timeless = s.no == 94767 && year == 1998;
     const std::string tq = timeless ? "  " : std::string(1, digit) + (r < 0.1 ? "1" : "F");
     if (s.indicator != '9')
-        f(1, num(pressure_of(s, day.sea)));
+        f(1, num(pressure_of(s, day.line_sea)));
     f(2, std::string(1, s.indicator) + " F");
     f(3, num(day.t));
     f(4, tq);
@@ -606,7 +669,7 @@ fx::DailyFields day_line(const Station& s, const Day& day, int year, int month, 
     f(14, tq);
     f(15, num(day.wind_max));
     f(16, num(day.direction));
-    f(18, num(day.cloud));
+    f(18, num(day.line_cloud));
     f(19, tq);
     f(20, day.sand ? "1" : "0");
     f(21, day.rain_flag ? "1" : "0");
@@ -614,11 +677,10 @@ fx::DailyFields day_line(const Station& s, const Day& day, int year, int month, 
     f(23, day.snow ? "1" : "0");
     f(24, day.thunder ? "1" : "0");
     f(26, timeless ? " " : std::string(1, digit));
-    const int first_local = first_report(s) + world::jisa_of(s.jisa)[0];
+    // The weather of each of the day's four reports, as the report itself gives it.
+    const std::array<Sample, 4> four = local_reports(s, days, year, month, d);
     for (std::size_t i = 1; i <= 4; ++i)
-        out.flag[i] = std::string(
-            1, weather_code(day, fall_at(day, (first_local + 6 * static_cast<int>(i - 1) + 48) % 24,
-                                         noise(s.no, d, static_cast<long>(i)))));
+        out.flag[i] = std::string(1, weather_code(day, four[i - 1].fall, four[i - 1].tenths));
     return out;
 }
 
@@ -660,7 +722,7 @@ void write_disc(const demodisc::Disc& disc) {
             std::vector<std::string> day;
             for (const auto& [s, days] : series) {
                 const Day& dd = days[static_cast<std::size_t>(d - 1)];
-                fx::DailyFields f = day_line(*s, dd, y, m, d);
+                fx::DailyFields f = day_line(*s, days, y, m, d);
                 if (s->no == 27612 && d == 20)
                     f.day = 21; // the line the reader does not take for the 20th
                 else if (!dd.present)
@@ -678,81 +740,207 @@ void write_disc(const demodisc::Disc& disc) {
     }
 }
 
-// The synoptic reports of one UTC day from the station's days: four a station, at 00, 06, 12 and 18 UTC,
-// but Sapporo files an hour early (23, 05, 11 and 17 UTC); Tokyo sent nothing on the 15th. A report's
-// temperature follows the daily cycle between the local day's minimum and maximum, its weather and
-// visibility the day's; the codes keep the missing marks and the flags of the reports.
+// Whether the station's reports of a UTC day are on the disc: 1998 keeps none, and Tokyo sent nothing on the
+// 15th.
+bool files_reports(const Station& s, int year, int month, int day) {
+    return year >= 1999 && reports(s, year, month) && !(s.no == 47662 && day == 15);
+}
+
+// The UTC hour of report k (0 to 3) of a UTC day: 00, 06, 12 and 18, but Sapporo files an hour early (23, 05,
+// 11 and 17 UTC).
+int utc_hour_of(const Station& s, int k) {
+    return s.no == 47412 ? (k == 0 ? 5 : k == 1 ? 11 : k == 2 ? 17 : 23) : 6 * k;
+}
+
+// The code of a total or low cloud amount in tenths, as the hourly view reads it back: 0, "0以上1以下",
+// "2～3", 4, 5, 6, "7～8", "9以上10未満", 10.
+int cloud_code(double tenths) {
+    const long t = std::lround(tenths);
+    return t <= 0 ? 0 : t == 1 ? 1 : t <= 3 ? 2 : t == 4 ? 3 : t == 5 ? 4 : t == 6 ? 5 : t <= 8 ? 6 : t == 9 ? 7 : 8;
+}
+// The tenths a code stands for (the middle of its range).
+double cloud_tenths(int code) {
+    static constexpr double kTenths[] = {0, 1, 2.5, 4, 5, 6, 7.5, 9, 10};
+    return code >= 0 && code <= 8 ? kTenths[code] : 0;
+}
+
+// The hour (1 to 24, 0 the last of the day before) of a station of the climate's day.
+const demodisc::climate::Hour* hour_at(const Day& d, int h) {
+    if (h >= 1 && h <= 24)
+        return &d.hours->hours[static_cast<std::size_t>(h - 1)];
+    return h <= 0 && d.before ? &d.before->hours[static_cast<std::size_t>(h + 23)] : nullptr;
+}
+
+// Report k of a UTC day from the station's days: its temperature follows the daily cycle between the local
+// day's minimum and maximum, its weather and visibility the day's; a station of the disc's own climate
+// reports its hour as its registers give it (youso's 東京 at 03, 09, 15 and 21 h the same values).
+Sample sample_of(const Station& s, const std::vector<Day>& days, int year, int month, int day, int k) {
+    const int n = static_cast<int>(days.size());
+    auto cycle_at = [&](double local_hour) {
+        return 0.5 + 0.5 * std::cos(2 * kPi * (local_hour - 14.5) / 24); // 1 at 14:30
+    };
+    // The four reports of a local day fall at the same local hours every day: their mean cycle, about which
+    // they swing so that the day's reports average to its daily line's mean.
+    double mean_cycle = 0;
+    for (int j = 0; j < 4; ++j)
+        mean_cycle += cycle_at(std::fmod(utc_hour_of(s, j) + s.jisa / 100 + 48.0, 24.0)) / 4;
+    Sample x;
+    const int local = utc_hour_of(s, k) + s.jisa / 100;
+    x.local_day = day + (local < 0 ? -1 : local >= 24 ? 1 : 0);
+    x.local_hour = std::fmod(local + 24.0, 24.0);
+    const Day& dd = days[static_cast<std::size_t>(std::clamp(x.local_day, 1, n) - 1)];
+    x.day = &dd;
+    x.r = noise(s.no, year * 400 + month * 32 + day, k);
+    x.w = noise(s.no, day * 4 + k, 11);
+    const double cycle = cycle_at(x.local_hour);
+    x.temperature_missing = x.r > 0.97;
+    x.fall = fall_at(dd, static_cast<int>(x.local_hour), noise(s.no, day * 4 + k, 12));
+    const bool calm = dd.wind == 0 && x.r < 0.5;
+    if (dd.hours) {
+        const int h = static_cast<int>(x.local_hour);
+        const auto* o = hour_at(dd, h);
+        if (!o)
+            o = hour_at(dd, 1);
+        x.sea = o->sea_pressure;
+        x.temperature = tenths(o->temperature);
+        x.humidity = dd.rh < 0 ? -99 : std::lround(o->humidity);
+        x.direction = o->direction == 0 ? 0 : static_cast<int>(std::lround(o->direction * 2.25));
+        x.speed = o->direction == 0 ? 0 : std::lround(o->speed);
+        x.tenths = o->cloud;
+        if (k % 2 == 0) {
+            // The 12 hours' fall before the report.
+            double fell = 0;
+            for (int back = 0; back < 12; ++back)
+                if (const auto* before = hour_at(dd, h - back))
+                    fell += before->precipitation;
+            x.precipitation = std::lround(fell);
+        }
+    } else {
+        x.sea = dd.sea + 1.5 * (x.r - 0.5);
+        x.temperature = std::clamp(
+            dd.t + std::lround(static_cast<double>(dd.tmax - dd.tmin) * (cycle - mean_cycle)), dd.tmin, dd.tmax);
+        x.humidity = dd.rh < 0 ? -99 : std::clamp(dd.rh + std::lround(12 * (mean_cycle - cycle)), 5L, 100L);
+        x.direction = calm ? 0 : (dd.direction + k) % 36 + 1;
+        x.speed = calm ? 0 : std::max(1L, dd.wind + std::lround(2 * (cycle - 0.3)));
+        // An hour that rains or snows lies under cloud, whatever the day's mean sky.
+        x.tenths = std::max(x.fall != 0 ? 9.0 : 0.0, cloud_tenths(cloud_code(static_cast<double>(dd.cloud) / 10)));
+        if (k % 2 == 0)
+            x.precipitation = dd.rain > 0 ? (dd.rain + 1) / 2 : 0;
+    }
+    if (x.r > 0.98 && x.direction != 0)
+        x.direction = 99;
+    // A sky not seen now and then.
+    x.amount = x.r > 0.97 ? 9 : cloud_code(x.tenths);
+    return x;
+}
+
+// The four reports of a station's local day, in their order through the day.
+std::array<Sample, 4> local_reports(const Station& s, const std::vector<Day>& days, int year, int month, int d) {
+    std::array<Sample, 4> out{};
+    std::size_t i = 0;
+    for (int day = d - 1; day <= d + 1; ++day)
+        for (int k = 0; k < 4; ++k)
+            if (Sample x = sample_of(s, days, year, month, day, k); x.local_day == d && i < out.size()) {
+                // Sorted by the hour of the local day as they come.
+                std::size_t j = i++;
+                while (j > 0 && out[j - 1].local_hour > x.local_hour)
+                    out[j] = out[j - 1], --j;
+                out[j] = x;
+            }
+    return out;
+}
+
+// The cloud types of a report, agreeing with its amounts and weather: no low cloud where the low amount is
+// none, a cirrostratus over the whole sky only under a full sky, the thick altostratus or nimbostratus only
+// under six tenths or more, the cumulonimbus with the thunder, the ragged cloud under the rain.
+struct CloudTypes {
+    int low = 0, middle = 0, high = 0; // -1 not seen ("/")
+};
+CloudTypes cloud_types(int amount, int low_amount, bool falling, bool thunder, double q1, double q2, double q3) {
+    CloudTypes c;
+    auto pick = [](std::initializer_list<int> codes, double q) {
+        return *(codes.begin() + static_cast<std::size_t>(q * 1000) % codes.size());
+    };
+    if (low_amount == 0)
+        c.low = 0;
+    else if (thunder)
+        c.low = pick({3, 9}, q1);
+    else if (falling)
+        c.low = pick({7, 6, 5}, q1);
+    else
+        c.low = pick({1, 2, 4, 5, 6, 8}, q1);
+    if (falling && amount >= 6)
+        c.middle = pick({2, 2, 7}, q2);
+    else
+        c.middle = amount >= 6 ? pick({0, 3, 4, 5, 6, 7, 2}, q2) : pick({0, 3, 4, 5, 6, 7}, q2);
+    // Above a thick layer the high cloud is not seen.
+    if (c.middle == 2 && amount == 8)
+        c.high = -1;
+    else if (thunder)
+        c.high = pick({3, 2}, q3);
+    else
+        c.high = amount == 8 ? pick({0, 1, 2, 4, 5, 6, 7, 9}, q3) : pick({0, 1, 2, 4, 5, 6, 8, 9}, q3);
+    if (q1 < 0.08)
+        c.low = -1;
+    if (q2 < 0.08)
+        c.middle = -1;
+    if (q3 < 0.08)
+        c.high = -1;
+    return c;
+}
+
+// The synoptic reports of one UTC day from the station's days: four a station (sample_of); the codes keep the
+// missing marks and the flags of the reports.
 std::string hour_file_of(int year, int month, int day) {
     std::vector<std::string> lines;
-    const int n = world::days_in_month(year, month);
     for (const Station& s : stations()) {
-        if (!reports(s, year, month) || (s.no == 47662 && day == 15))
+        if (!files_reports(s, year, month, day))
             continue;
         const std::vector<Day> days = days_of(s, year, month);
-        auto hour_of = [&](int k) { return s.no == 47412 ? (k == 0 ? 5 : k == 1 ? 11 : k == 2 ? 17 : 23) : 6 * k; };
-        auto cycle_at = [&](int k) {
-            const double local_hour = std::fmod(hour_of(k) + s.jisa / 100 + 48.0, 24.0);
-            return 0.5 + 0.5 * std::cos(2 * kPi * (local_hour - 14.5) / 24); // 1 at 14:30
-        };
-        // The four reports of a local day fall at the same local hours every day: their mean cycle, about
-        // which they swing so that the day's reports average to its daily line's mean.
-        const double mean_cycle = (cycle_at(0) + cycle_at(1) + cycle_at(2) + cycle_at(3)) / 4;
         for (int k = 0; k < 4; ++k) {
-            const int hour = hour_of(k);
-            const int local = hour + s.jisa / 100;
-            const int local_day = std::clamp(day + (local < 0 ? -1 : local >= 24 ? 1 : 0), 1, n);
-            const double local_hour = std::fmod(local + 24.0, 24.0);
-            const Day& dd = days[static_cast<std::size_t>(local_day - 1)];
-            const double r = noise(s.no, year * 400 + month * 32 + day, k);
-            const double cycle = 0.5 + 0.5 * std::cos(2 * kPi * (local_hour - 14.5) / 24); // 1 at 14:30
-            fx::HourFields f = fx::report(s.no, day, hour);
+            const Sample x = sample_of(s, days, year, month, day, k);
+            const Day& dd = *x.day;
+            const double r = x.r, w = x.w, local_hour = x.local_hour;
+            fx::HourFields f = fx::report(s.no, day, utc_hour_of(s, k));
             auto set = [&](world::Hr h, std::string t) {
                 f.field[static_cast<std::size_t>(h)] = std::move(t);
             };
             using world::Hr;
             if (s.indicator != '9')
-                set(Hr::pressure, num(pressure_of(s, dd.sea + 1.5 * (r - 0.5))));
+                set(Hr::pressure, num(pressure_of(s, x.sea)));
             set(Hr::indicator, std::string(1, s.indicator) + " ");
-            const long t = std::clamp(dd.t + std::lround(static_cast<double>(dd.tmax - dd.tmin) * (cycle - mean_cycle)),
-                                      dd.tmin, dd.tmax);
-            set(Hr::temperature, r > 0.97 ? "-999" : num(t));
+            set(Hr::temperature, x.temperature_missing ? "-999" : num(x.temperature));
             if (k == 2)
                 set(Hr::maximum, num(dd.tmax));
             if (k == 0)
                 set(Hr::minimum, num(dd.tmin));
-            const long rh = dd.rh < 0 ? -99 : std::clamp(dd.rh + std::lround(12 * (mean_cycle - cycle)), 5L, 100L);
-            set(Hr::humidity, r < 0.03 ? "-99" : num(rh));
-            const int fall = fall_at(dd, static_cast<int>(local_hour), noise(s.no, day * 4 + k, 12));
+            set(Hr::humidity, r < 0.03 ? "-99" : num(x.humidity));
+            const int fall = x.fall;
             const bool rain = fall != 0;
-            if (k % 2 == 0)
-                set(Hr::precipitation, num(dd.rain > 0 ? (dd.rain + 1) / 2 : 0));
-            const bool calm = dd.wind == 0 && r < 0.5;
-            set(Hr::direction, calm ? "00" : r > 0.98 ? "99" : num((dd.direction + k) % 36 + 1));
-            set(Hr::speed, calm ? "0" : num(std::max(1L, dd.wind + std::lround(2 * (cycle - 0.3)))));
-            // An hour that rains or snows lies under cloud, whatever the day's mean sky.
-            const int amount =
-                r > 0.97 ? 9
-                         : std::max(rain ? 7 : 0,
-                                    static_cast<int>(std::lround(static_cast<double>(dd.cloud) * 0.08)));
+            if (x.precipitation >= 0)
+                set(Hr::precipitation, num(x.precipitation));
+            set(Hr::direction, x.direction == 0 ? "00" : num(x.direction));
+            set(Hr::speed, num(x.speed));
+            const int amount = x.amount;
             set(Hr::total, amount == 9 ? "/" : num(amount));
             if (r > 0.9)
                 set(Hr::total_flag, "A");
-            set(Hr::low_amount, num(std::max(0, amount - 3)));
+            const int low_amount = amount == 9 ? 9 : std::max(0, amount - 3);
+            set(Hr::low_amount, low_amount == 9 ? "/" : num(low_amount));
             if (amount == 0)
                 set(Hr::low_amount_flag, "1");
-            auto cloud = [&](Hr type, Hr flag, long seed) {
-                const double q = noise(s.no, day * 4 + k, seed);
+            const CloudTypes types =
+                cloud_types(amount, low_amount, rain, dd.thunder && rain, noise(s.no, day * 4 + k, 8),
+                            noise(s.no, day * 4 + k, 9), noise(s.no, day * 4 + k, 10));
+            auto cloud = [&](Hr type, Hr flag, int code) {
                 if (amount == 0)
                     set(flag, "1");
-                else if (q < 0.08)
-                    set(type, "/");
                 else
-                    set(type, num(static_cast<long>(10 * q) % 10));
+                    set(type, code < 0 ? "/" : num(code));
             };
-            cloud(Hr::low, Hr::low_flag, 8);
-            cloud(Hr::middle, Hr::middle_flag, 9);
-            cloud(Hr::high, Hr::high_flag, 10);
-            const double w = noise(s.no, day * 4 + k, 11);
+            cloud(Hr::low, Hr::low_flag, types.low);
+            cloud(Hr::middle, Hr::middle_flag, types.middle);
+            cloud(Hr::high, Hr::high_flag, types.high);
             const bool weather = rain || dd.fog || dd.sand;
             if (w < 0.03)
                 set(Hr::present, "-9");
