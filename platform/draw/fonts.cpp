@@ -84,6 +84,8 @@ struct Face {
     FT_Face ft = nullptr;
     double upem = 1000;
     double ascent = 0.88, descent = 0.12, external_leading = 0, average_width = 0.5;
+    // The face's own ascent and descent together, which line_of_one_em leaves as they are.
+    double whole_line = 1;
     double notdef = 0.5;
     // The blank's advance where it differs from the face's own (kUnknown: the face's own).
     double blank = kUnknown;
@@ -131,6 +133,7 @@ struct Face {
             descent = -ft->descender / upem;
             external_leading = std::max(0.0, ft->height - double(ft->ascender - ft->descender)) / upem;
         }
+        whole_line = ascent + descent;
         FT_Fixed adv = 0;
         if (FT_Get_Advance(ft, 0, FT_LOAD_NO_SCALE, &adv) == 0 && adv > 0)
             notdef = adv / upem;
@@ -467,7 +470,8 @@ FontMetrics font_metrics(const Font& font) {
     double scale = 1;
     Face& f = cache.face_for(font, scale);
     double em = twips_per_em(font) * scale;
-    return FontMetrics{f.ascent * em, f.descent * em, f.external_leading * em, f.average_width * em};
+    return FontMetrics{f.ascent * em, f.descent * em, f.external_leading * em, f.average_width * em,
+                       f.whole_line * em};
 }
 
 double text_width_twips(const Font& font, std::string_view utf8) {

@@ -62,6 +62,10 @@ struct FontMetrics {
     double descent = 0;
     double external_leading = 0;
     double average_width = 0; // the face's average character width
+    // From the face's highest mark to its lowest (its Windows ascent and descent): the faces the programs
+    // name keep their marks inside the em, ours reach a little below it (the underscore, "g", "y"). A line
+    // on screen that is to show every mark whole is this high.
+    double whole_line = 0;
     double height() const { return ascent + descent + external_leading; }
 };
 FontMetrics font_metrics(const Font& font);

@@ -35,6 +35,8 @@ class FormView;
 int fit_list_item(QStyleOptionViewItem& opt);
 // The option a list box's view hands its delegate for an item, as it paints it (false for another widget).
 bool list_item_option(const QWidget* list, int row, QStyleOptionViewItem& opt);
+// Sets a list box's rows that many pixels apart (nothing for another widget).
+void set_list_row(QWidget* list, int pixels);
 
 class EventHub : public QObject {
   public:

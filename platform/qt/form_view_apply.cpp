@@ -92,6 +92,8 @@ void FormView::apply_common(View& v) {
     w->setVisible(s.visible);
     w->setEnabled(s.enabled);
     w->setToolTip(qstr(s.tooltip));
+    if (c->kind() == Kind::ListBox || c->kind() == Kind::FileListBox || c->kind() == Kind::DirListBox)
+        set_list_row(w, ui::list_row_pixels(*c));
     QFont f = widget_font(s.font, scale_);
     if (w->font() != f)
         w->setFont(f);

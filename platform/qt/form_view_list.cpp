@@ -107,6 +107,11 @@ class FittingItems final : public QStyledItemDelegate {
         QStyleOptionViewItem opt(option);
         initStyleOption(&opt, index);
         fit_list_item(opt);
+        // A row of one em is shorter than our face's line, which reaches below the em: centred in the row,
+        // the line would push the tops of the characters out of it (the first row's "霜" under the frame).
+        // Set from the row's top, the em box fills the row, as the old faces' lines did.
+        if (opt.rect.height() < opt.fontMetrics.height())
+            opt.displayAlignment = (opt.displayAlignment & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
         const QWidget* w = opt.widget;
         (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
     }
@@ -123,8 +128,13 @@ class ListBoxWidget : public ListWidget {
     bool whole_items = false;
 
     // The old lists set their rows one em of the face apart, where our item views add margins around the
-    // face's line: a list designed for three rows of months (720 twips in 11.25 pt) shows three.
+    // face's line: a list designed for three rows of months (720 twips in 11.25 pt) shows three. A folder or
+    // file list's rows hold the face's whole line. The row is the model's (ui::list_row_pixels), so that the
+    // rows the driver counts are the rows on show.
+    int row = 0;
     int em() const {
+        if (row > 0)
+            return row;
         const QFont& face = font();
         return std::max(1, face.pixelSize() > 0 ? face.pixelSize()
                                                 : qRound(face.pointSizeF() * logicalDpiY() / 72.0));
@@ -244,6 +254,15 @@ QSize FittingItems::sizeHint(const QStyleOptionViewItem& option, const QModelInd
 }
 
 } // namespace
+
+void set_list_row(QWidget* list, int pixels) {
+    auto* w = dynamic_cast<ListBoxWidget*>(list);
+    if (!w || w->row == pixels)
+        return;
+    w->row = pixels;
+    w->relayout();
+    w->end_whole();
+}
 
 bool list_item_option(const QWidget* list, int row, QStyleOptionViewItem& opt) {
     const auto* w = dynamic_cast<const ListBoxWidget*>(list);
@@ -473,6 +492,7 @@ void FormView::apply_list(View& v, ui::Prop p) {
         }
         if (auto* columned = dynamic_cast<ListBoxWidget*>(lw)) {
             columned->columns = c->kind() == Kind::ListBox ? s.columns : 0;
+            columned->row = ui::list_row_pixels(*c);
             columned->relayout();
             columned->end_whole();
         }

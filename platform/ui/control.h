@@ -356,9 +356,15 @@ class Control {
     friend class Form;
 };
 
-// The whole rows a list shows as the desktop's list sets them: one em of its face apart, as the old lists set
-// them (a row with a check box as high as the box with its margins), inside its frame, in the pixels of its
-// window's display scale.
+// The height of a list's row, in the pixels of its window's display scale. A list box sets its rows one em of
+// its face apart, as the old lists did (their faces' lines were one em), so that it shows the rows its design
+// counts. A folder or file list, whose edge cuts an item anyway, sets them one line of the face apart, its
+// ascent and descent: ours reach a little below the em, and a row holds them whole ("normal_baiu" keeps its
+// underscore).
+int list_row_pixels(const Control& c);
+
+// The whole rows a list shows as the desktop's list sets them: list_row_pixels apart (a row with a check box
+// as high as the box with its margins), inside its frame.
 int list_rows_on_show(const Control& c);
 
 // Named kinds, so that a form declares `Label lbltitle{*this, "lbltitle"};`.

@@ -3,6 +3,7 @@
 #include "platform/ui/control.h"
 #include "platform/ui/control_parts.h"
 
+#include "platform/draw/fonts.h"
 #include "platform/files/drives.h"
 #include "platform/ui/form.h"
 
@@ -149,13 +150,25 @@ int Control::sel_count() const {
     return static_cast<int>(
         std::count_if(s_.items.begin(), s_.items.end(), [](auto& i) { return i.selected; }));
 }
+int list_row_pixels(const Control& c) {
+    const auto& s = c.state();
+    const double scale = c.form().display_scale();
+    const double em = s.font.size * scale * 96 / 72;
+    // A list box keeps the rows its design counts (three months in 720 twips at 11.25 pt): one em apart.
+    if (c.kind() == Kind::ListBox)
+        return std::max(1, static_cast<int>(std::lround(em)));
+    const draw::Font face{s.font.name, s.font.size, s.font.bold, s.font.italic, s.font.underline};
+    const double line = draw::font_metrics(face).whole_line * scale / kTwipsPerPixel;
+    return std::max(1, static_cast<int>(std::lround(std::max(em, line))));
+}
+
 int list_rows_on_show(const Control& c) {
     // The desktop list's frame and the margins its view sets around a row with a check box, in pixels.
     constexpr int kListFrame = 1, kCheckRowMargins = 2, kCheckBox = 12;
     const auto& s = c.state();
     const double scale = c.form().display_scale();
     const int height = static_cast<int>(std::lround(s.height * scale / kTwipsPerPixel));
-    int row = std::max(1, static_cast<int>(std::lround(s.font.size * scale * 96 / 72)));
+    int row = list_row_pixels(c);
     if (c.kind() == Kind::ListBox && s.style == 1)
         row = std::max(row, kCheckBox) + kCheckRowMargins;
     return std::max(1, (height - 2 * kListFrame) / row);

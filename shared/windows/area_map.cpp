@@ -2,6 +2,8 @@
 
 #include "shared/windows/splash_window.h"
 
+#include "platform/draw/fonts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -92,9 +94,14 @@ void AreaMap::design_stretched(int left, int top, int width, int height, const s
     }
 }
 
-// From the dot's rim to the label's nearest point, in the labels' white.
+// From the dot's rim to the nearest point of the label's caption, in the labels' white. The caption stands
+// centred in its box: a line to the box's empty end would stop short of the name and read as a stray line
+// beside the next label (大阪's, passing 奈良).
 void AreaMap::draw_leader(ui::Line& leader, int left, int top, const AreaMapLabel& l) {
-    const double ex = std::clamp(l.x, l.left, l.left + l.width),
+    const double text = std::min<double>(
+        l.width, platform::draw::text_width_twips({"ＭＳ Ｐゴシック", l.font_centipoints / 100.0}, l.caption));
+    const double text_left = l.left + (l.width - text) / 2;
+    const double ex = std::clamp<double>(l.x, text_left, text_left + text),
                  ey = std::clamp(l.y, l.top, l.top + l.height);
     const double dx = ex - l.x, dy = ey - l.y, length = std::hypot(dx, dy);
     constexpr double kDotRim = 45; // twips: the dot's radius and a pixel

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -271,6 +274,90 @@ TEST_F(QtDesktop, ListsAndCombosPick) {
     Q_EMIT combo->activated(4);
     EXPECT_EQ(f.cmbmonth.list_index(), 4);
     EXPECT_EQ(picked.back(), "月5");
+}
+
+// Every list's item shows the ink of its text whole: a folder or file list's rows hold the face's whole line
+// (the underscore of "normal_baiu" below the em), and a list box's rows of one em set the em box from the
+// row's top, so that the first row's characters stay below the frame.
+TEST_F(QtDesktop, AListsItemsShowTheirTextsInkWhole) {
+    class Lists : public ui::Form {
+      public:
+        explicit Lists(ui::App& app) : Form(app, "frmrows") {}
+        ui::ListBox lstbox{*this, "lstbox"};
+        ui::DirListBox dirbox{*this, "dirbox"};
+        ui::FileListBox filbox{*this, "filbox"};
+
+      protected:
+        void design() override { move(0, 0, 9000, 3000); }
+    } f(*app);
+    const std::string root = dir.file("rows");
+    std::filesystem::create_directories(root + "/normal_baiu");
+    std::ofstream(root + "/rank_jp.txt") << "x";
+    struct Case {
+        ui::Control* list;
+        const char* face;
+        double size;
+        std::string item;
+    };
+    const Case cases[] = {
+        {&f.dirbox, "ＭＳ Ｐゴシック", 9, "normal_baiu"},
+        {&f.dirbox, "ＭＳ ゴシック", 11.25, "normal_baiu"},
+        {&f.filbox, "ＭＳ Ｐゴシック", 9, "rank_jp.txt"},
+        {&f.lstbox, "ＭＳ ゴシック", 11.25, "01 初霜"},
+        {&f.lstbox, "ＭＳ Ｐゴシック", 9.75, "霜・雪・結氷"},
+    };
+    f.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.list->name()) + " " + c.face + " " + std::to_string(c.size));
+        c.list->move(120, 120, 3000, 1410).font(c.face, c.size);
+        f.lstbox.clear();
+        f.lstbox.add_item("01 初霜");
+        f.lstbox.add_item("霜・雪・結氷");
+        f.lstbox.list_index(-1);
+        f.dirbox.path(root);
+        f.filbox.path(root);
+        f.lstbox.visible(c.list == &f.lstbox);
+        f.dirbox.visible(c.list == &f.dirbox);
+        f.filbox.visible(c.list == &f.filbox);
+        pump();
+        auto* w = widget<QListWidget>(f, *c.list);
+        const auto found = w->findItems(QString::fromStdString(c.item), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        ASSERT_FALSE(found[0]->isSelected());
+        const QRect row = w->visualItemRect(found[0]);
+        const QFontMetricsF m(w->font());
+        if (c.list != &f.lstbox) {
+            EXPECT_GE(row.height(), std::floor(m.ascent() + m.descent())) << "a row lower than the face's line";
+        }
+        // The text's ink, drawn whole, against the ink the row shows: as many pixel rows of it.
+        auto ink_rows = [](const QImage& img, QRect r) {
+            int rows = 0;
+            for (int y = std::max(0, r.top()); y <= std::min(img.height() - 1, r.bottom()); ++y) {
+                bool ink = false;
+                for (int x = r.left(); x <= r.right() && !ink; ++x)
+                    ink = qGray(img.pixel(x, y)) < 170;
+                rows += ink;
+            }
+            return rows;
+        };
+        QImage whole(row.width(), 4 * row.height(), QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        {
+            QPainter p(&whole);
+            p.setFont(w->font());
+            p.setPen(Qt::black);
+            p.drawText(QPointF(4, row.height() + m.ascent()), QString::fromStdString(c.item));
+        }
+        const QImage shown = w->viewport()->grab().toImage();
+        // The text area only: the rows' ends hold no text.
+        const QRect text_area(row.left() + 2, row.top(), std::min(row.width(), w->viewport()->width()) - 4,
+                              row.height());
+        EXPECT_EQ(ink_rows(shown, text_area), ink_rows(whole, whole.rect())) << c.item;
+        // The first row's characters stand below the frame: no ink in the list's first pixel row.
+        if (w->row(found[0]) == 0) {
+            EXPECT_EQ(ink_rows(shown, QRect(text_area.left(), 0, text_area.width(), 1)), 0) << c.item;
+        }
+    }
 }
 
 TEST_F(QtDesktop, AListKeepsItsDesignedHeightAndShowsWholeItems) {

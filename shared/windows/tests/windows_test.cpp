@@ -1,3 +1,4 @@
+#include "platform/draw/fonts.h"
 #include "platform/headless/backend.h"
 #include "shared/windows/area_map.h"
 #include "shared/windows/backdrop_window.h"
@@ -52,8 +53,8 @@ class AreaForm : public ui::Form {
 } // namespace
 
 // Where the labels crowd round a dot (大阪's, between 兵庫, 京都, 奈良 and 和歌山), its label keeps the
-// others' face, farther off, with a leader line from its dot to the label, shown and hidden with the label
-// whoever shows or hides it.
+// others' face, farther off, with a leader line from its dot to the label's caption, shown and hidden with the
+// label whoever shows or hides it.
 TEST(AreaMap, EveryLabelInOneFaceACrowdedOneWithItsLeader) {
     for (auto [w, h] : {std::pair{7335, 7815}, std::pair{8355, 7755}, std::pair{7275, 7755}}) {
         Fixture f;
@@ -79,6 +80,11 @@ TEST(AreaMap, EveryLabelInOneFaceACrowdedOneWithItsLeader) {
             leader.state().x2 == osaka.left() || leader.state().x2 == osaka.left() + osaka.width() ||
             leader.state().y2 == osaka.top() || leader.state().y2 == osaka.top() + osaka.height();
         EXPECT_TRUE(on_edge) << w;
+        // And on the caption itself, which stands centred in the box: not on the box's empty end.
+        const double text = platform::draw::text_width_twips({"ＭＳ Ｐゴシック", 9.75}, "大阪");
+        const double text_left = osaka.left() + (osaka.width() - text) / 2;
+        EXPECT_GE(leader.state().x2, text_left - 1) << w;
+        EXPECT_LE(leader.state().x2, text_left + text + 1) << w;
         osaka.visible(false);
         EXPECT_FALSE(leader.visible());
         m.show_labels();
