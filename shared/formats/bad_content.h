@@ -2,6 +2,7 @@
 // A file whose reader gave up on it, named with why: a file that cannot be read with the system's reason (see
 // unreadable_file_line), one that reads with its content as the reason (a file cut short, bytes of no
 // format).
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,5 +27,10 @@ std::string bad_files_text(std::string_view what, const std::vector<std::string>
 // another control character than a tab, the line ends and the old end-of-file mark, as bytes of no format
 // have within a few hundred of them.
 bool no_text(std::string_view bytes);
+
+// One pass over a block of such a file, for the readers that cut it into lines: the offsets of its line feeds
+// (from the block's first byte, which must lie less than 4 GiB before its last) appended to `ends`, and
+// whether it holds a byte that no text holds, as no_text tells it.
+bool line_feeds(std::string_view bytes, std::vector<std::uint32_t>& ends);
 
 } // namespace shared

@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace sd = shared::sd;
 using shared::fixtures::SdDayWriter;
@@ -440,6 +442,42 @@ TEST(BadContent, EachDiscFaultIsToldWithItsReason) {
     const std::string text = shared::bad_files_text("表", many);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 13);
     EXPECT_TRUE(text.ends_with("\rほか 1 ファイル")) << text;
+}
+
+// A reader that cuts a block into lines learns its line feeds and its bytes of no text in one look, as no_text
+// and a byte-by-byte search tell them: every byte of a block longer than the runs the look takes at once is
+// looked at, wherever it lies, and the line feeds come in their order.
+TEST(LineFeeds, EveryLineFeedAndEveryByteOfNoTextWhereverItLies) {
+    std::string block;
+    for (int i = 0; block.size() < 300; ++i)
+        block += std::string("47662,12.5\t\x93\x8c\xff\x80 ").substr(0, 5 + i % 17) + (i % 3 ? "\r\n" : "\n");
+    block += "\x1a last line without its end";
+    auto feeds = [](const std::string& b) {
+        std::vector<std::uint32_t> v;
+        for (std::size_t i = 0; i < b.size(); ++i)
+            if (b[i] == '\n')
+                v.push_back(static_cast<std::uint32_t>(i));
+        return v;
+    };
+    for (std::size_t from : {std::size_t{0}, std::size_t{1}, std::size_t{63}, std::size_t{64}, std::size_t{250}}) {
+        const std::string b = block.substr(from);
+        std::vector<std::uint32_t> ends{7};
+        EXPECT_FALSE(shared::line_feeds(b, ends)) << from;
+        std::vector<std::uint32_t> expected{7};
+        for (std::uint32_t e : feeds(b))
+            expected.push_back(e);
+        EXPECT_EQ(ends, expected) << from;
+    }
+    for (std::size_t at = 0; at < block.size(); ++at)
+        for (char c : {'\0', '\x01', '\x1f', '\x1b', '\n'}) {
+            std::string b = block;
+            b[at] = c;
+            std::vector<std::uint32_t> ends;
+            const bool damaged = shared::line_feeds(b, ends);
+            EXPECT_EQ(damaged, c != '\n') << at << " " << int(c);
+            EXPECT_EQ(shared::no_text(b), c != '\n') << at << " " << int(c);
+            EXPECT_EQ(ends, feeds(b)) << at << " " << int(c);
+        }
 }
 
 // No text layout marks a file's end: a last line without its end, with or without the old end-of-file mark,

@@ -1,0 +1,123 @@
+#include "shared/formats/bad_content.h"
+
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace shared {
+
+namespace {
+
+// Text holds no control byte but its line ends, tabs and the old end-of-file mark.
+bool control(unsigned char b) {
+    return b < 0x20 && b != '\t' && b != '\r' && b != '\n' && b != 0x1a;
+}
+
+// The bytes below 0x20 (bit k for byte k) of 64 bytes, and of them the line feeds. Files of tens of
+// megabytes are read through this: most runs of 64 bytes hold one line end at most, so the rest of a file's
+// bytes are only compared, never looked at one by one.
+struct Low {
+    std::uint64_t low = 0, feeds = 0;
+};
+
+#if defined(__SSE2__)
+inline std::uint64_t mask(__m128i a, __m128i b, __m128i c, __m128i d) {
+    return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(a))) |
+           static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(b))) << 16 |
+           static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(c))) << 32 |
+           static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(d))) << 48;
+}
+
+inline Low low_bytes(const char* p, bool feeds) {
+    const __m128i below = _mm_set1_epi8(0x1f);
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48));
+    // A byte is below 0x20 where the smaller of it and 0x1f is itself (unsigned).
+    const __m128i la = _mm_cmpeq_epi8(_mm_min_epu8(a, below), a);
+    const __m128i lb = _mm_cmpeq_epi8(_mm_min_epu8(b, below), b);
+    const __m128i lc = _mm_cmpeq_epi8(_mm_min_epu8(c, below), c);
+    const __m128i ld = _mm_cmpeq_epi8(_mm_min_epu8(d, below), d);
+    Low out;
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(la, lb), _mm_or_si128(lc, ld))) == 0)
+        return out;
+    out.low = mask(la, lb, lc, ld);
+    if (feeds) {
+        const __m128i lf = _mm_set1_epi8('\n');
+        out.feeds = mask(_mm_cmpeq_epi8(a, lf), _mm_cmpeq_epi8(b, lf), _mm_cmpeq_epi8(c, lf),
+                         _mm_cmpeq_epi8(d, lf));
+    }
+    return out;
+}
+#else
+inline Low low_bytes(const char* p, bool feeds) {
+    // Eight bytes at once: a word holds a byte below 0x20 where subtracting 0x20 from each borrows.
+    constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+    Low out;
+    for (int w = 0; w < 8; ++w) {
+        std::uint64_t word;
+        std::memcpy(&word, p + 8 * w, 8);
+        if (((word - 0x20 * kOnes) & ~word & kHighs) == 0)
+            continue;
+        for (int k = 0; k < 8; ++k) {
+            const auto b = static_cast<unsigned char>(p[8 * w + k]);
+            if (b < 0x20)
+                out.low |= std::uint64_t{1} << (8 * w + k);
+            if (feeds && b == '\n')
+                out.feeds |= std::uint64_t{1} << (8 * w + k);
+        }
+    }
+    return out;
+}
+#endif
+
+// Whether one of the low bytes at `p` (bit k for byte k) is no text's.
+inline bool stray(const char* p, std::uint64_t low) {
+    for (; low != 0; low &= low - 1)
+        if (control(static_cast<unsigned char>(p[__builtin_ctzll(low)])))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool no_text(std::string_view bytes) {
+    const char* p = bytes.data();
+    std::size_t i = 0;
+    for (; i + 64 <= bytes.size(); i += 64)
+        if (const Low l = low_bytes(p + i, false); l.low != 0 && stray(p + i, l.low))
+            return true;
+    for (; i < bytes.size(); ++i)
+        if (control(static_cast<unsigned char>(p[i])))
+            return true;
+    return false;
+}
+
+bool line_feeds(std::string_view bytes, std::vector<std::uint32_t>& ends) {
+    const char* p = bytes.data();
+    bool damaged = false;
+    std::size_t i = 0;
+    for (; i + 64 <= bytes.size(); i += 64) {
+        const Low l = low_bytes(p + i, true);
+        if (l.low == 0)
+            continue;
+        if (const std::uint64_t others = l.low & ~l.feeds; others != 0 && !damaged)
+            damaged = stray(p + i, others);
+        for (std::uint64_t f = l.feeds; f != 0; f &= f - 1)
+            ends.push_back(static_cast<std::uint32_t>(i + static_cast<std::size_t>(__builtin_ctzll(f))));
+    }
+    for (; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(p[i]);
+        if (b == '\n')
+            ends.push_back(static_cast<std::uint32_t>(i));
+        else if (control(b))
+            damaged = true;
+    }
+    return damaged;
+}
+
+} // namespace shared
