@@ -111,7 +111,7 @@ bool each_line(const platform::files::InputFile& f, std::uint64_t bound, bool& t
         }
         const std::string_view data(block.get(), *n);
         ends.clear();
-        if (shared::line_feeds(data, ends))
+        if (shared::line_feeds(data, ends).no_text)
             no_text = true;
         std::size_t at = 0, next = 0;
         if (carrying) {

@@ -28,9 +28,18 @@ std::string bad_files_text(std::string_view what, const std::vector<std::string>
 // have within a few hundred of them.
 bool no_text(std::string_view bytes);
 
+// What one look at a block of such a file tells of its bytes.
+struct TextBlock {
+    bool no_text = false; // a byte that no text holds, as no_text tells it
+    // Only ASCII, no control byte but tabs and line feeds, and every CR directly before an LF: the block's
+    // lines are the bytes between its line feeds (a CR before one dropped), the same in code page 932 and in
+    // UTF-8.
+    bool plain = true;
+};
+
 // One pass over a block of such a file, for the readers that cut it into lines: the offsets of its line feeds
-// (from the block's first byte, which must lie less than 4 GiB before its last) appended to `ends`, and
-// whether it holds a byte that no text holds, as no_text tells it.
-bool line_feeds(std::string_view bytes, std::vector<std::uint32_t>& ends);
+// (from the block's first byte, which must lie less than 4 GiB before its last) appended to `ends`, and what
+// its bytes are.
+TextBlock line_feeds(std::string_view bytes, std::vector<std::uint32_t>& ends);
 
 } // namespace shared

@@ -16,9 +16,9 @@ bool control(unsigned char b) {
     return b < 0x20 && b != '\t' && b != '\r' && b != '\n' && b != 0x1a;
 }
 
-// The bytes below 0x20 (bit k for byte k) of 64 bytes, and of them the line feeds. Files of tens of
-// megabytes are read through this: most runs of 64 bytes hold one line end at most, so the rest of a file's
-// bytes are only compared, never looked at one by one.
+// 64 bytes at a time: the bytes below 0x20 (bit k for byte k) and of them the line feeds; `high` gathers the
+// bytes at or above 0x80. Files of tens of megabytes are read through this: most runs of 64 bytes hold one line end
+// at most, so the rest of a file's bytes are only compared, never looked at one by one.
 struct Low {
     std::uint64_t low = 0, feeds = 0;
 };
@@ -31,7 +31,15 @@ inline std::uint64_t mask(__m128i a, __m128i b, __m128i c, __m128i d) {
            static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(d))) << 48;
 }
 
-inline Low low_bytes(const char* p, bool feeds) {
+using High = __m128i;
+inline High no_high() {
+    return _mm_setzero_si128();
+}
+inline bool any_high(High h) {
+    return _mm_movemask_epi8(h) != 0;
+}
+
+template <bool kFeeds> inline Low low_bytes(const char* p, High& high) {
     const __m128i below = _mm_set1_epi8(0x1f);
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
@@ -43,10 +51,12 @@ inline Low low_bytes(const char* p, bool feeds) {
     const __m128i lc = _mm_cmpeq_epi8(_mm_min_epu8(c, below), c);
     const __m128i ld = _mm_cmpeq_epi8(_mm_min_epu8(d, below), d);
     Low out;
+    if constexpr (kFeeds)
+        high = _mm_or_si128(high, _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)));
     if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(la, lb), _mm_or_si128(lc, ld))) == 0)
         return out;
     out.low = mask(la, lb, lc, ld);
-    if (feeds) {
+    if constexpr (kFeeds) {
         const __m128i lf = _mm_set1_epi8('\n');
         out.feeds = mask(_mm_cmpeq_epi8(a, lf), _mm_cmpeq_epi8(b, lf), _mm_cmpeq_epi8(c, lf),
                          _mm_cmpeq_epi8(d, lf));
@@ -54,20 +64,30 @@ inline Low low_bytes(const char* p, bool feeds) {
     return out;
 }
 #else
-inline Low low_bytes(const char* p, bool feeds) {
+using High = bool;
+inline High no_high() {
+    return false;
+}
+inline bool any_high(High h) {
+    return h;
+}
+
+template <bool kFeeds> inline Low low_bytes(const char* p, High& high) {
     // Eight bytes at once: a word holds a byte below 0x20 where subtracting 0x20 from each borrows.
     constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
     Low out;
     for (int w = 0; w < 8; ++w) {
         std::uint64_t word;
         std::memcpy(&word, p + 8 * w, 8);
+        if (word & kHighs)
+            high = true;
         if (((word - 0x20 * kOnes) & ~word & kHighs) == 0)
             continue;
         for (int k = 0; k < 8; ++k) {
             const auto b = static_cast<unsigned char>(p[8 * w + k]);
             if (b < 0x20)
                 out.low |= std::uint64_t{1} << (8 * w + k);
-            if (feeds && b == '\n')
+            if (kFeeds && b == '\n')
                 out.feeds |= std::uint64_t{1} << (8 * w + k);
         }
     }
@@ -75,12 +95,14 @@ inline Low low_bytes(const char* p, bool feeds) {
 }
 #endif
 
-// Whether one of the low bytes at `p` (bit k for byte k) is no text's.
-inline bool stray(const char* p, std::uint64_t low) {
-    for (; low != 0; low &= low - 1)
-        if (control(static_cast<unsigned char>(p[__builtin_ctzll(low)])))
-            return true;
-    return false;
+// What one byte below 0x20 that is no line feed, at `at` of the bytes, makes of them.
+inline void low_byte(std::string_view bytes, std::size_t at, TextBlock& block) {
+    const auto b = static_cast<unsigned char>(bytes[at]);
+    if (b == '\t' || (b == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n'))
+        return;
+    block.plain = false;
+    if (control(b))
+        block.no_text = true;
 }
 
 } // namespace
@@ -88,36 +110,44 @@ inline bool stray(const char* p, std::uint64_t low) {
 bool no_text(std::string_view bytes) {
     const char* p = bytes.data();
     std::size_t i = 0;
+    High high = no_high();
     for (; i + 64 <= bytes.size(); i += 64)
-        if (const Low l = low_bytes(p + i, false); l.low != 0 && stray(p + i, l.low))
-            return true;
+        for (std::uint64_t low = low_bytes<false>(p + i, high).low; low != 0; low &= low - 1)
+            if (control(static_cast<unsigned char>(p[i + static_cast<std::size_t>(__builtin_ctzll(low))])))
+                return true;
     for (; i < bytes.size(); ++i)
         if (control(static_cast<unsigned char>(p[i])))
             return true;
     return false;
 }
 
-bool line_feeds(std::string_view bytes, std::vector<std::uint32_t>& ends) {
+TextBlock line_feeds(std::string_view bytes, std::vector<std::uint32_t>& ends) {
     const char* p = bytes.data();
-    bool damaged = false;
+    TextBlock block;
+    High wide = no_high();
     std::size_t i = 0;
     for (; i + 64 <= bytes.size(); i += 64) {
-        const Low l = low_bytes(p + i, true);
+        const Low l = low_bytes<true>(p + i, wide);
         if (l.low == 0)
             continue;
-        if (const std::uint64_t others = l.low & ~l.feeds; others != 0 && !damaged)
-            damaged = stray(p + i, others);
+        for (std::uint64_t others = l.low & ~l.feeds; others != 0; others &= others - 1)
+            low_byte(bytes, i + static_cast<std::size_t>(__builtin_ctzll(others)), block);
         for (std::uint64_t f = l.feeds; f != 0; f &= f - 1)
             ends.push_back(static_cast<std::uint32_t>(i + static_cast<std::size_t>(__builtin_ctzll(f))));
     }
+    bool high = any_high(wide);
     for (; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(p[i]);
-        if (b == '\n')
+        if (b >= 0x80)
+            high = true;
+        else if (b == '\n')
             ends.push_back(static_cast<std::uint32_t>(i));
-        else if (control(b))
-            damaged = true;
+        else if (b < 0x20)
+            low_byte(bytes, i, block);
     }
-    return damaged;
+    if (high)
+        block.plain = false;
+    return block;
 }
 
 } // namespace shared

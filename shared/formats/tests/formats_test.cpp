@@ -462,7 +462,7 @@ TEST(LineFeeds, EveryLineFeedAndEveryByteOfNoTextWhereverItLies) {
     for (std::size_t from : {std::size_t{0}, std::size_t{1}, std::size_t{63}, std::size_t{64}, std::size_t{250}}) {
         const std::string b = block.substr(from);
         std::vector<std::uint32_t> ends{7};
-        EXPECT_FALSE(shared::line_feeds(b, ends)) << from;
+        EXPECT_FALSE(shared::line_feeds(b, ends).no_text) << from;
         std::vector<std::uint32_t> expected{7};
         for (std::uint32_t e : feeds(b))
             expected.push_back(e);
@@ -473,7 +473,7 @@ TEST(LineFeeds, EveryLineFeedAndEveryByteOfNoTextWhereverItLies) {
             std::string b = block;
             b[at] = c;
             std::vector<std::uint32_t> ends;
-            const bool damaged = shared::line_feeds(b, ends);
+            const bool damaged = shared::line_feeds(b, ends).no_text;
             EXPECT_EQ(damaged, c != '\n') << at << " " << int(c);
             EXPECT_EQ(shared::no_text(b), c != '\n') << at << " " << int(c);
             EXPECT_EQ(ends, feeds(b)) << at << " " << int(c);
