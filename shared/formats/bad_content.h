@@ -41,5 +41,8 @@ struct TextBlock {
 // (from the block's first byte, which must lie less than 4 GiB before its last) appended to `ends`, and what
 // its bytes are.
 TextBlock line_feeds(std::string_view bytes, std::vector<std::uint32_t>& ends);
+// The same without the wider loads that line_feeds takes where the processor has them, as one without them
+// looks (the tests hold the two alike).
+TextBlock line_feeds_narrow(std::string_view bytes, std::vector<std::uint32_t>& ends);
 
 } // namespace shared

@@ -6,6 +6,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace shared {
 
@@ -121,21 +124,76 @@ bool no_text(std::string_view bytes) {
     return false;
 }
 
-TextBlock line_feeds(std::string_view bytes, std::vector<std::uint32_t>& ends) {
+namespace {
+
+// What the low bytes and the line feeds of the 64 bytes at `at` make of the block.
+[[gnu::always_inline]] inline void take(std::string_view bytes, std::size_t at, const Low& l, TextBlock& block,
+                 std::vector<std::uint32_t>& ends) {
+    for (std::uint64_t others = l.low & ~l.feeds; others != 0; others &= others - 1)
+        low_byte(bytes, at + static_cast<std::size_t>(__builtin_ctzll(others)), block);
+    for (std::uint64_t f = l.feeds; f != 0; f &= f - 1)
+        ends.push_back(static_cast<std::uint32_t>(at + static_cast<std::size_t>(__builtin_ctzll(f))));
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define SUITE_WIDE_LOADS 1
+// The same look 32 bytes a load, where the processor has AVX2 (most do): the blocks of the largest files are
+// looked at in half the instructions. It returns where it stopped, before the last 64 bytes or fewer.
+__attribute__((target("avx2"))) std::size_t wide_line_feeds(std::string_view bytes, TextBlock& block,
+                                                             std::vector<std::uint32_t>& ends, bool& high) {
     const char* p = bytes.data();
-    TextBlock block;
-    High wide = no_high();
+    const __m256i below = _mm256_set1_epi8(0x1f), lf = _mm256_set1_epi8('\n');
+    __m256i wide = _mm256_setzero_si256();
     std::size_t i = 0;
     for (; i + 64 <= bytes.size(); i += 64) {
-        const Low l = low_bytes<true>(p + i, wide);
-        if (l.low == 0)
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 32));
+        wide = _mm256_or_si256(wide, _mm256_or_si256(a, b));
+        const __m256i la = _mm256_cmpeq_epi8(_mm256_min_epu8(a, below), a);
+        const __m256i lb = _mm256_cmpeq_epi8(_mm256_min_epu8(b, below), b);
+        const __m256i any = _mm256_or_si256(la, lb);
+        if (_mm256_testz_si256(any, any))
             continue;
-        for (std::uint64_t others = l.low & ~l.feeds; others != 0; others &= others - 1)
-            low_byte(bytes, i + static_cast<std::size_t>(__builtin_ctzll(others)), block);
-        for (std::uint64_t f = l.feeds; f != 0; f &= f - 1)
-            ends.push_back(static_cast<std::uint32_t>(i + static_cast<std::size_t>(__builtin_ctzll(f))));
+        Low l;
+        l.low = static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(la))) |
+                static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(lb))) << 32;
+        l.feeds = static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, lf)))) |
+                  static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, lf))))
+                      << 32;
+        take(bytes, i, l, block, ends);
     }
-    bool high = any_high(wide);
+    high = _mm256_movemask_epi8(wide) != 0;
+    return i;
+}
+
+bool has_wide_loads() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+} // namespace
+
+namespace {
+TextBlock look(std::string_view bytes, std::vector<std::uint32_t>& ends, bool wide_loads) {
+    const char* p = bytes.data();
+    TextBlock block;
+    bool high = false;
+    std::size_t i = 0;
+#if defined(SUITE_WIDE_LOADS)
+    if (wide_loads && has_wide_loads()) {
+        i = wide_line_feeds(bytes, block, ends, high);
+    } else
+#else
+    (void)wide_loads;
+#endif
+    {
+        High wide = no_high();
+        for (; i + 64 <= bytes.size(); i += 64)
+            if (const Low l = low_bytes<true>(p + i, wide); l.low != 0)
+                take(bytes, i, l, block, ends);
+        high = any_high(wide);
+    }
     for (; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(p[i]);
         if (b >= 0x80)
@@ -148,6 +206,15 @@ TextBlock line_feeds(std::string_view bytes, std::vector<std::uint32_t>& ends) {
     if (high)
         block.plain = false;
     return block;
+}
+} // namespace
+
+TextBlock line_feeds(std::string_view bytes, std::vector<std::uint32_t>& ends) {
+    return look(bytes, ends, true);
+}
+
+TextBlock line_feeds_narrow(std::string_view bytes, std::vector<std::uint32_t>& ends) {
+    return look(bytes, ends, false);
 }
 
 } // namespace shared

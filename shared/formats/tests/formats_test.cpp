@@ -459,25 +459,42 @@ TEST(LineFeeds, EveryLineFeedAndEveryByteOfNoTextWhereverItLies) {
                 v.push_back(static_cast<std::uint32_t>(i));
         return v;
     };
-    for (std::size_t from : {std::size_t{0}, std::size_t{1}, std::size_t{63}, std::size_t{64}, std::size_t{250}}) {
-        const std::string b = block.substr(from);
-        std::vector<std::uint32_t> ends{7};
-        EXPECT_FALSE(shared::line_feeds(b, ends).no_text) << from;
-        std::vector<std::uint32_t> expected{7};
-        for (std::uint32_t e : feeds(b))
-            expected.push_back(e);
-        EXPECT_EQ(ends, expected) << from;
-    }
-    for (std::size_t at = 0; at < block.size(); ++at)
-        for (char c : {'\0', '\x01', '\x1f', '\x1b', '\n'}) {
-            std::string b = block;
-            b[at] = c;
-            std::vector<std::uint32_t> ends;
-            const bool damaged = shared::line_feeds(b, ends).no_text;
-            EXPECT_EQ(damaged, c != '\n') << at << " " << int(c);
-            EXPECT_EQ(shared::no_text(b), c != '\n') << at << " " << int(c);
-            EXPECT_EQ(ends, feeds(b)) << at << " " << int(c);
+    // Plain: ASCII alone, no control byte but tabs and line feeds, every CR before an LF.
+    auto plain = [](const std::string& b) {
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            const auto c = static_cast<unsigned char>(b[i]);
+            if (c >= 0x80 || (c < 0x20 && c != '\t' && c != '\n' && (c != '\r' || i + 1 == b.size() || b[i + 1] != '\n')))
+                return false;
         }
+        return true;
+    };
+    for (auto look : {shared::line_feeds, shared::line_feeds_narrow}) {
+        for (std::size_t from : {0, 1, 63, 64, 250}) {
+            const std::string b = block.substr(from);
+            std::vector<std::uint32_t> ends{7};
+            EXPECT_FALSE(look(b, ends).no_text) << from;
+            std::vector<std::uint32_t> expected{7};
+            for (std::uint32_t e : feeds(b))
+                expected.push_back(e);
+            EXPECT_EQ(ends, expected) << from;
+        }
+        std::string ascii;
+        while (ascii.size() < block.size())
+            ascii += "47662,12.5\t-3\r\n";
+        for (std::size_t at = 0; at < block.size(); ++at)
+            for (char c : {'\0', '\x01', '\x1f', '\x1b', '\n', '\r', '\x1a', '\x81', 'a'}) {
+                for (std::string b : {block, ascii.substr(0, block.size())}) {
+                    b[at] = c;
+                    std::vector<std::uint32_t> ends;
+                    const shared::TextBlock seen = look(b, ends);
+                    const bool stray = c != '\n' && c != '\r' && c != '\x1a' && c < 0x20 && c >= 0;
+                    EXPECT_EQ(seen.no_text, stray) << at << " " << int(c);
+                    EXPECT_EQ(seen.plain, plain(b)) << at << " " << int(c);
+                    EXPECT_EQ(shared::no_text(b), stray) << at << " " << int(c);
+                    EXPECT_EQ(ends, feeds(b)) << at << " " << int(c);
+                }
+            }
+    }
 }
 
 // No text layout marks a file's end: a last line without its end, with or without the old end-of-file mark,
