@@ -80,9 +80,9 @@ namespace {
 // Calls `line` for every line of the file, without its line end, until it returns false. The file is read a
 // block at a time into one buffer, so that a large file is never held whole, and each block is looked at once
 // for its line ends and for bytes no text holds; a line within a block is passed where it lies, and only one
-// that a block's end cuts is gathered, its first kKeep bytes (more than a rank line has columns). A block that
-// holds bytes no text holds sets no_text; its lines are passed all the same, since a stray byte spoils its
-// own line at most. A file that grows beyond `bound` while it is read is refused (too_large set).
+// that a block's end cuts is gathered, its first kKeep bytes (more than a rank line has columns). A block
+// that holds bytes no text holds sets no_text; its lines are passed all the same, since a stray byte spoils
+// its own line at most. A file that grows beyond `bound` while it is read is refused (too_large set).
 template <class Line>
 bool each_line(const platform::files::InputFile& f, std::uint64_t bound, bool& too_large, bool& no_text,
                Line&& line) {

@@ -208,8 +208,8 @@ Result<std::string> InputFile::read_head(std::size_t bound) const {
 Result<InputFile> open_read(std::string_view path) {
     // Without O_NONBLOCK the open of a FIFO waits for a writer; what it opens is looked at before any read.
     constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
-    // A path that names the file as it lies needs no search: where it opens, it is the one locate finds first.
-    // A reader of a table opens hundreds of files.
+    // A path that names the file as it lies needs no search: where it opens, it is the one locate finds
+    // first. A reader of a table opens hundreds of files.
     auto found = lexical_path(path);
     if (!found)
         return found.error();

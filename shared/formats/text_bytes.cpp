@@ -20,8 +20,8 @@ bool control(unsigned char b) {
 }
 
 // 64 bytes at a time: the bytes below 0x20 (bit k for byte k) and of them the line feeds; `high` gathers the
-// bytes at or above 0x80. Files of tens of megabytes are read through this: most runs of 64 bytes hold one line end
-// at most, so the rest of a file's bytes are only compared, never looked at one by one.
+// bytes at or above 0x80. Files of tens of megabytes are read through this: most runs of 64 bytes hold one
+// line end at most, so the rest of a file's bytes are only compared, never looked at one by one.
 struct Low {
     std::uint64_t low = 0, feeds = 0;
 };
@@ -61,8 +61,8 @@ template <bool kFeeds> inline Low low_bytes(const char* p, High& high) {
     out.low = mask(la, lb, lc, ld);
     if constexpr (kFeeds) {
         const __m128i lf = _mm_set1_epi8('\n');
-        out.feeds = mask(_mm_cmpeq_epi8(a, lf), _mm_cmpeq_epi8(b, lf), _mm_cmpeq_epi8(c, lf),
-                         _mm_cmpeq_epi8(d, lf));
+        out.feeds =
+            mask(_mm_cmpeq_epi8(a, lf), _mm_cmpeq_epi8(b, lf), _mm_cmpeq_epi8(c, lf), _mm_cmpeq_epi8(d, lf));
     }
     return out;
 }
@@ -127,8 +127,8 @@ bool no_text(std::string_view bytes) {
 namespace {
 
 // What the low bytes and the line feeds of the 64 bytes at `at` make of the block.
-[[gnu::always_inline]] inline void take(std::string_view bytes, std::size_t at, const Low& l, TextBlock& block,
-                 std::vector<std::uint32_t>& ends) {
+[[gnu::always_inline]] inline void take(std::string_view bytes, std::size_t at, const Low& l,
+                                        TextBlock& block, std::vector<std::uint32_t>& ends) {
     for (std::uint64_t others = l.low & ~l.feeds; others != 0; others &= others - 1)
         low_byte(bytes, at + static_cast<std::size_t>(__builtin_ctzll(others)), block);
     for (std::uint64_t f = l.feeds; f != 0; f &= f - 1)
@@ -137,10 +137,16 @@ namespace {
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define SUITE_WIDE_LOADS 1
+// The bits of two halves of 64 bytes compared, bit k for byte k.
+__attribute__((target("avx2"))) inline std::uint64_t wide_mask(__m256i a, __m256i b) {
+    return static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(a))) |
+           static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(b))) << 32;
+}
+
 // The same look 32 bytes a load, where the processor has AVX2 (most do): the blocks of the largest files are
 // looked at in half the instructions. It returns where it stopped, before the last 64 bytes or fewer.
 __attribute__((target("avx2"))) std::size_t wide_line_feeds(std::string_view bytes, TextBlock& block,
-                                                             std::vector<std::uint32_t>& ends, bool& high) {
+                                                            std::vector<std::uint32_t>& ends, bool& high) {
     const char* p = bytes.data();
     const __m256i below = _mm256_set1_epi8(0x1f), lf = _mm256_set1_epi8('\n');
     __m256i wide = _mm256_setzero_si256();
@@ -155,11 +161,8 @@ __attribute__((target("avx2"))) std::size_t wide_line_feeds(std::string_view byt
         if (_mm256_testz_si256(any, any))
             continue;
         Low l;
-        l.low = static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(la))) |
-                static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(lb))) << 32;
-        l.feeds = static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, lf)))) |
-                  static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, lf))))
-                      << 32;
+        l.low = wide_mask(la, lb);
+        l.feeds = wide_mask(_mm256_cmpeq_epi8(a, lf), _mm256_cmpeq_epi8(b, lf));
         take(bytes, i, l, block, ends);
     }
     high = _mm256_movemask_epi8(wide) != 0;

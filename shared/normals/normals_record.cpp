@@ -120,7 +120,8 @@ platform::files::Result<NormalsLines> read_normals_lines(std::string_view window
     return out;
 }
 
-platform::files::Result<std::string> each_normals_line(std::string_view windows_path, NormalsFileBuffer& buffer,
+platform::files::Result<std::string> each_normals_line(std::string_view windows_path,
+                                                       NormalsFileBuffer& buffer,
                                                        const std::function<void(std::string_view)>& line) {
     auto file = platform::files::open_read(windows_path);
     if (!file)

@@ -100,7 +100,8 @@ struct NormalsFileBuffer {
 };
 // The lines read_normals_lines gives, each handed to `line` as a view that lives until it returns, the file
 // read into `buffer`; what it returns is what is wrong with the file's text, as read_normals_lines tells it.
-platform::files::Result<std::string> each_normals_line(std::string_view windows_path, NormalsFileBuffer& buffer,
+platform::files::Result<std::string> each_normals_line(std::string_view windows_path,
+                                                       NormalsFileBuffer& buffer,
                                                        const std::function<void(std::string_view)>& line);
 
 // What a reader says of the files it read whose text is damaged, each given as shared::damaged_file_line

@@ -144,8 +144,7 @@ void AllDailyWindow::read_table() {
     nr::NormalsRecord scratch;
     read_stations(
         "全地点の日別値を読み込み中", st.chiten_count + 1, kDailyFolder, kDailyPrefix,
-        [&](std::string_view line) { keep_all_day_line(line, st.yoso_code, *all.store, scratch); },
-        missing);
+        [&](std::string_view line) { keep_all_day_line(line, st.yoso_code, *all.store, scratch); }, missing);
     shared::ProgressWindow& progress = begin_editing();
     ui::Grid& g = MSFlexGrid1;
     std::vector<int> keys(static_cast<std::size_t>(st.chiten_count + 1));

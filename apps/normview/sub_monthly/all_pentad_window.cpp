@@ -79,8 +79,7 @@ void AllPentadWindow::read_table() {
     MissingStations missing;
     read_stations(
         "全地点の半旬別値を読み込み中", st.chiten_count + 1, kPentadFolder, kPentadPrefix,
-        [&](std::string_view line) { keep_all_hanjun_line(line, st.yoso_code, *cells.store); },
-        missing);
+        [&](std::string_view line) { keep_all_hanjun_line(line, st.yoso_code, *cells.store); }, missing);
     shared::ProgressWindow& progress = begin_editing();
     ui::Grid& g = MSFlexGrid1;
     for (int s = 1; s <= st.chiten_count; ++s) {

@@ -69,8 +69,7 @@ void AllTenDayWindow::read_table() {
     MissingStations missing;
     read_stations(
         st.yoso_name + "の旬別データを全地点分読み込み中", 165, k10DayFolder, k10DayPrefix,
-        [&](std::string_view line) { keep_all_jun_line(line, st.yoso_code, *cells.store); },
-        missing);
+        [&](std::string_view line) { keep_all_jun_line(line, st.yoso_code, *cells.store); }, missing);
     ui::Grid& g = MSFlexGrid1;
     g.redraw(false);
     for (int r = 2; r <= st.chiten_count + 1; ++r) {

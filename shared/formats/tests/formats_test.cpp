@@ -444,9 +444,9 @@ TEST(BadContent, EachDiscFaultIsToldWithItsReason) {
     EXPECT_TRUE(text.ends_with("\rほか 1 ファイル")) << text;
 }
 
-// A reader that cuts a block into lines learns its line feeds and its bytes of no text in one look, as no_text
-// and a byte-by-byte search tell them: every byte of a block longer than the runs the look takes at once is
-// looked at, wherever it lies, and the line feeds come in their order.
+// A reader that cuts a block into lines learns its line feeds and its bytes of no text in one look, as
+// no_text and a byte-by-byte search tell them: every byte of a block longer than the runs the look takes at
+// once is looked at, wherever it lies, and the line feeds come in their order.
 TEST(LineFeeds, EveryLineFeedAndEveryByteOfNoTextWhereverItLies) {
     std::string block;
     for (int i = 0; block.size() < 300; ++i)
@@ -463,7 +463,8 @@ TEST(LineFeeds, EveryLineFeedAndEveryByteOfNoTextWhereverItLies) {
     auto plain = [](const std::string& b) {
         for (std::size_t i = 0; i < b.size(); ++i) {
             const auto c = static_cast<unsigned char>(b[i]);
-            if (c >= 0x80 || (c < 0x20 && c != '\t' && c != '\n' && (c != '\r' || i + 1 == b.size() || b[i + 1] != '\n')))
+            if (c >= 0x80 ||
+                (c < 0x20 && c != '\t' && c != '\n' && (c != '\r' || i + 1 == b.size() || b[i + 1] != '\n')))
                 return false;
         }
         return true;

@@ -203,7 +203,8 @@ TEST(NormalsRecord, EveryLineIsReadAndOnlyBytesOfNoTextTellDamage) {
 // from code page 932 and read line by line gives them, whatever their ends and bytes: a longer file read
 // before leaves nothing behind.
 TEST(NormalsRecord, EachLineOfFilesReadIntoOneBufferIsTheDecodedFilesLine) {
-    const std::string line = fx::normals_line(fx::normals_values("15", "47401", 500, std::vector<int>(31, 7)));
+    const std::string line =
+        fx::normals_line(fx::normals_values("15", "47401", 500, std::vector<int>(31, 7)));
     const std::string cases[] = {
         line + "\r\n" + line + "\r\n" + line + "\r\n",
         "11 47401\r\n16 47402",
@@ -213,7 +214,8 @@ TEST(NormalsRecord, EachLineOfFilesReadIntoOneBufferIsTheDecodedFilesLine) {
         "11 47401\x1a\r\n16 47402\r\n",
         "16 47401 \x96\xbc\x91\x4f\r\n11 47402\r\n",
         "11\t47401\r\n",
-        "11 \x01" "47401\r\n16 47402\r\n",
+        "11 \x01"
+        "47401\r\n16 47402\r\n",
         "",
         "\r\n",
         line + "\r\n" + line.substr(0, 40),
