@@ -9,6 +9,8 @@
 #include "shared/formats/file_limit.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace zaviderezu {
 
@@ -76,15 +78,18 @@ void RankTable::clear() {
 
 namespace {
 // Calls `line` for every line of the file, without its line end, until it returns false. The file is read a
-// block at a time, so that a large file is never held whole; a line within a block is passed where it lies,
-// and only one that a block's end cuts is gathered, its first kKeep bytes (more than a rank line has
-// columns). A block that holds bytes no text holds sets no_text; its lines are passed all the same, since a
-// stray byte spoils its own line at most. A file that grows beyond `bound` while it is read is refused
-// (too_large set).
+// block at a time into one buffer, so that a large file is never held whole, and each block is looked at once
+// for its line ends and for bytes no text holds; a line within a block is passed where it lies, and only one
+// that a block's end cuts is gathered, its first kKeep bytes (more than a rank line has columns). A block
+// that holds bytes no text holds sets no_text; its lines are passed all the same, since a stray byte spoils
+// its own line at most. A file that grows beyond `bound` while it is read is refused (too_large set).
+template <class Line>
 bool each_line(const platform::files::InputFile& f, std::uint64_t bound, bool& too_large, bool& no_text,
-               const std::function<bool(std::string_view)>& line) {
+               Line&& line) {
     constexpr std::size_t kBlock = 1 << 20, kKeep = 4096;
-    std::string block(kBlock, '\0');
+    const std::unique_ptr<char[]> block(new char[kBlock]);
+    std::vector<std::uint32_t> ends;
+    ends.reserve(kBlock / 128);
     std::string carry;
     bool carrying = false;
     std::uint64_t offset = 0;
@@ -94,7 +99,7 @@ bool each_line(const platform::files::InputFile& f, std::uint64_t bound, bool& t
         return line(l);
     };
     for (;;) {
-        auto n = f.read_at(offset, block.data(), kBlock);
+        auto n = f.read_at(offset, block.get(), kBlock);
         if (!n)
             return false;
         if (*n == 0)
@@ -104,32 +109,33 @@ bool each_line(const platform::files::InputFile& f, std::uint64_t bound, bool& t
             too_large = true;
             return false;
         }
-        const std::string_view data(block.data(), *n);
-        if (!no_text && shared::no_text(data))
+        const std::string_view data(block.get(), *n);
+        ends.clear();
+        if (shared::line_feeds(data, ends).no_text)
             no_text = true;
-        std::size_t at = 0;
+        std::size_t at = 0, next = 0;
         if (carrying) {
-            const std::size_t nl = data.find('\n');
+            const std::size_t nl = ends.empty() ? data.size() : ends[0];
             carry.append(data.substr(0, nl).substr(0, kKeep - std::min(kKeep, carry.size())));
-            if (nl == std::string_view::npos)
+            if (ends.empty())
                 continue;
             at = nl + 1;
+            next = 1;
             carrying = false;
             if (!pass(carry))
                 return true;
             carry.clear();
         }
-        while (at < data.size()) {
-            const std::size_t nl = data.find('\n', at);
-            if (nl == std::string_view::npos) {
-                carry.assign(data.substr(at, kKeep));
-                carrying = true;
-                break;
-            }
+        for (; next < ends.size(); ++next) {
+            const std::size_t nl = ends[next];
             const std::string_view l = data.substr(at, std::min(nl - at, kKeep));
             at = nl + 1;
             if (!pass(l))
                 return true;
+        }
+        if (at < data.size()) {
+            carry.assign(data.substr(at, kKeep));
+            carrying = true;
         }
     }
     if (carrying && !carry.empty())
@@ -142,10 +148,26 @@ namespace {
 // The station of a line, the last three digits of columns 8-12. Every line is asked, and a field of five digits
 // (every line of a real file) is read from its last three bytes; any other goes through the tolerant reading.
 long line_station(std::string_view line) {
-    auto digit = [&](std::size_t i) { return line[i] >= '0' && line[i] <= '9'; };
-    if (line.size() >= 12 && digit(7) && digit(8) && digit(9) && digit(10) && digit(11))
-        return (line[9] - '0') * 100L + (line[10] - '0') * 10L + (line[11] - '0');
+    if (line.size() >= 12) {
+        auto digit = [&](std::size_t i) { return static_cast<unsigned>(line[i] - '0'); };
+        const unsigned a = digit(7), b = digit(8), c = digit(9), d = digit(10), e = digit(11);
+        if ((a <= 9) & (b <= 9) & (c <= 9) & (d <= 9) & (e <= 9))
+            return c * 100L + d * 10L + e;
+    }
     return text::field_int(line, 8, 5) % 1000;
+}
+
+// Two columns from `i` that are two digits or a blank and a digit, as every real file writes its item and
+// hour, read as the tolerant reading reads them; -1 for any others, left to it.
+int two_columns(std::string_view line, std::size_t i) {
+    if (line.size() < i + 2)
+        return -1;
+    const auto a = static_cast<unsigned>(line[i] - '0'), b = static_cast<unsigned>(line[i + 1] - '0');
+    if (b > 9)
+        return -1;
+    if (a <= 9)
+        return static_cast<int>(a * 10 + b);
+    return line[i] == ' ' ? static_cast<int>(b) : -1;
 }
 } // namespace
 
@@ -179,6 +201,11 @@ RankReadResult read_rank_file(const std::string& path, const RankSelection& sel,
             }
             return true;
         }
+        // The chosen station's lines of other items and hours are passed over by those columns alone.
+        if (const int item = two_columns(line, 1); item >= 0 && item != sel.item)
+            return true;
+        if (const int hour = two_columns(line, 14); hour >= 0 && hour != sel.hour)
+            return true;
         const SondeRankKey k = decode_rank_key(line);
         if (k.item != sel.item || k.hour != sel.hour)
             return true;

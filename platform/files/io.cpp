@@ -157,15 +157,24 @@ Result<std::size_t> InputFile::read_at(std::uint64_t offset, char* dest, std::si
 }
 
 Result<std::string> InputFile::read_all(std::uint64_t bound) const {
+    std::string bytes;
+    auto n = read_all_into(bytes, bound);
+    if (!n)
+        return n.error();
+    bytes.resize(*n);
+    return bytes;
+}
+
+Result<std::size_t> InputFile::read_all_into(std::string& bytes, std::uint64_t bound) const {
     if (fd_ < 0)
         return FileError::bad_file_name_or_number;
     if (length_ > bound)
         return FileError::too_large;
     // One byte past the bound tells a file that grew (or one without a known length) beyond it.
     const std::uint64_t limit = bound == UINT64_MAX ? bound : bound + 1;
-    std::string bytes;
-    std::uint64_t capacity = length_ > 0 ? length_ + 1 : 4096;
-    bytes.resize(static_cast<std::size_t>(std::min(capacity, limit)));
+    const std::uint64_t capacity = std::min(length_ > 0 ? length_ + 1 : 4096, limit);
+    if (bytes.size() < capacity)
+        bytes.resize(static_cast<std::size_t>(capacity));
     std::size_t done = 0;
     for (;;) {
         if (done == bytes.size()) {
@@ -173,7 +182,7 @@ Result<std::string> InputFile::read_all(std::uint64_t bound) const {
                 break;
             bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size() * 2, limit)));
         }
-        auto got = read_at(done, bytes.data() + done, bytes.size() - done);
+        auto got = read_at(done, bytes.data() + done, std::min<std::uint64_t>(bytes.size(), limit) - done);
         if (!got)
             return got.error();
         if (*got == 0)
@@ -182,8 +191,7 @@ Result<std::string> InputFile::read_all(std::uint64_t bound) const {
     }
     if (done > bound)
         return FileError::too_large;
-    bytes.resize(done);
-    return bytes;
+    return done;
 }
 
 Result<std::string> InputFile::read_head(std::size_t bound) const {
@@ -198,11 +206,20 @@ Result<std::string> InputFile::read_head(std::size_t bound) const {
 }
 
 Result<InputFile> open_read(std::string_view path) {
-    auto found = locate(path);
+    // Without O_NONBLOCK the open of a FIFO waits for a writer; what it opens is looked at before any read.
+    constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    // A path that names the file as it lies needs no search: where it opens, it is the one locate finds
+    // first. A reader of a table opens hundreds of files.
+    auto found = lexical_path(path);
     if (!found)
         return found.error();
-    // Without O_NONBLOCK the open of a FIFO waits for a writer; what it opens is looked at before any read.
-    const int fd = ::open(found->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    int fd = ::open(found->c_str(), kFlags);
+    if (fd < 0) {
+        found = locate(path);
+        if (!found)
+            return found.error();
+        fd = ::open(found->c_str(), kFlags);
+    }
     if (fd < 0)
         return from_errno(errno);
     struct stat st {};

@@ -42,6 +42,9 @@ class InputFile {
     // The whole file, also where the system does not know its length beforehand (/proc); too_large when it
     // holds more than `bound` bytes, found before anything is read where the length is known.
     Result<std::string> read_all(std::uint64_t bound = kDefaultReadBound) const;
+    // The same into `buffer`, whose first bytes it then holds, their count returned: a reader of many files
+    // keeps one buffer for all of them, grown as a file needs and never shrunk.
+    Result<std::size_t> read_all_into(std::string& buffer, std::uint64_t bound = kDefaultReadBound) const;
     // At most the first `bound` bytes.
     Result<std::string> read_head(std::size_t bound) const;
 

@@ -15,6 +15,24 @@ namespace {
 
 // A field read with Val and stored into a whole-number variable; beyond the 32-bit range 0.
 long whole(std::string_view field) {
+    // Nearly every field of the data files is blanks, perhaps a minus, then up to nine digits: read at once.
+    std::size_t i = 0;
+    while (i < field.size() && field[i] == ' ')
+        ++i;
+    const bool minus = i < field.size() && field[i] == '-';
+    const std::size_t first = i + (minus ? 1 : 0);
+    if (first < field.size() && field.size() - first <= 9) {
+        long v = 0;
+        std::size_t k = first;
+        for (; k < field.size(); ++k) {
+            const auto d = static_cast<unsigned>(field[k] - '0');
+            if (d > 9)
+                break;
+            v = v * 10 + static_cast<long>(d);
+        }
+        if (k == field.size())
+            return minus ? -v : v;
+    }
     if (auto w = plain_whole(field))
         return *w >= INT32_MIN && *w <= INT32_MAX ? static_cast<long>(*w) : 0L;
     auto r = clng(val(field));
@@ -71,15 +89,6 @@ void CharColumns::assign(std::string_view utf8) {
             next_code_point(utf8, i);
     }
     offsets_.push_back(static_cast<std::uint32_t>(utf8.size()));
-}
-
-std::string_view CharColumns::field(std::size_t start1, std::size_t len) const {
-    const std::size_t n = chars();
-    const std::size_t begin = std::min(start1 == 0 ? 0 : start1 - 1, n);
-    const std::size_t end = begin + std::min(len, n - begin);
-    if (offsets_.empty())
-        return line_.substr(begin, end - begin);
-    return line_.substr(offsets_[begin], offsets_[end] - offsets_[begin]);
 }
 
 double CharColumns::val(std::size_t start1, std::size_t len) const {

@@ -3,6 +3,7 @@
 // (the raw bytes as read from the disc) or characters of the decoded text; the caller picks the matching
 // form. Columns are 1-based; a field that runs past the end of the line gives what is there, possibly
 // nothing.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -42,7 +43,15 @@ class CharColumns {
     explicit CharColumns(std::string_view utf8) { assign(utf8); }
     void assign(std::string_view utf8);
 
-    std::string_view field(std::size_t start1, std::size_t len) const;
+    // Inline: a table reads dozens of fields a line.
+    std::string_view field(std::size_t start1, std::size_t len) const {
+        const std::size_t n = chars();
+        const std::size_t begin = std::min(start1 == 0 ? 0 : start1 - 1, n);
+        const std::size_t end = begin + std::min(len, n - begin);
+        if (offsets_.empty())
+            return line_.substr(begin, end - begin);
+        return line_.substr(offsets_[begin], offsets_[end] - offsets_[begin]);
+    }
     double val(std::size_t start1, std::size_t len) const;
     long integer(std::size_t start1, std::size_t len) const;
     // The number of characters of the line (Len).

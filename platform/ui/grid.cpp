@@ -198,7 +198,16 @@ const std::string& Grid::text_matrix(int r, int c) const {
     check_col(c);
     return cells_[static_cast<std::size_t>(r) * cols_ + c];
 }
-Grid& Grid::text_matrix(int r, int c, std::string v) {
+Grid& Grid::text_matrix(int r, int c, const std::string& v) {
+    touch();
+    check_row(r);
+    check_col(c);
+    cells_[static_cast<std::size_t>(r) * cols_ + c] = v;
+    changed();
+    return *this;
+}
+
+Grid& Grid::text_matrix(int r, int c, std::string&& v) {
     touch();
     check_row(r);
     check_col(c);

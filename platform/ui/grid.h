@@ -35,7 +35,9 @@ class Grid : public Control {
     std::string text() const;
     Grid& text(std::string v);
     const std::string& text_matrix(int r, int c) const;
-    Grid& text_matrix(int r, int c, std::string v);
+    // A text kept elsewhere (a table's one text of each value) is copied once, straight into its cell.
+    Grid& text_matrix(int r, int c, const std::string& v);
+    Grid& text_matrix(int r, int c, std::string&& v);
 
     int col_width(int c) const;
     Grid& col_width(int c, int twips);

@@ -2,6 +2,7 @@
 // A file whose reader gave up on it, named with why: a file that cannot be read with the system's reason (see
 // unreadable_file_line), one that reads with its content as the reason (a file cut short, bytes of no
 // format).
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,5 +27,22 @@ std::string bad_files_text(std::string_view what, const std::vector<std::string>
 // another control character than a tab, the line ends and the old end-of-file mark, as bytes of no format
 // have within a few hundred of them.
 bool no_text(std::string_view bytes);
+
+// What one look at a block of such a file tells of its bytes.
+struct TextBlock {
+    bool no_text = false; // a byte that no text holds, as no_text tells it
+    // Only ASCII, no control byte but tabs and line feeds, and every CR directly before an LF: the block's
+    // lines are the bytes between its line feeds (a CR before one dropped), the same in code page 932 and in
+    // UTF-8.
+    bool plain = true;
+};
+
+// One pass over a block of such a file, for the readers that cut it into lines: the offsets of its line feeds
+// (from the block's first byte, which must lie less than 4 GiB before its last) appended to `ends`, and what
+// its bytes are.
+TextBlock line_feeds(std::string_view bytes, std::vector<std::uint32_t>& ends);
+// The same without the wider loads that line_feeds takes where the processor has them, as one without them
+// looks (the tests hold the two alike).
+TextBlock line_feeds_narrow(std::string_view bytes, std::vector<std::uint32_t>& ends);
 
 } // namespace shared

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 
 namespace shared {
 
@@ -109,31 +108,6 @@ std::string bad_file_line(std::string_view path) {
 
 std::string bad_files_text(std::string_view what, const std::vector<std::string>& paths) {
     return files_not_read_text(what, paths, bad_file_line);
-}
-
-bool no_text(std::string_view bytes) {
-    // Text holds no control byte but its line ends, tabs and the old end-of-file mark.
-    auto control = [](unsigned char b) {
-        return b < 0x20 && b != '\t' && b != '\r' && b != '\n' && b != 0x1a;
-    };
-    // Readers look at files of tens of megabytes: eight bytes are asked at once whether one of them is below
-    // 0x20, and only the few words that hold one (a line end, mostly) are looked at byte by byte.
-    constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
-    const char* p = bytes.data();
-    std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p + i, 8);
-        if (((w - 0x20 * kOnes) & ~w & kHighs) == 0)
-            continue;
-        for (std::size_t k = 0; k < 8; ++k)
-            if (control(static_cast<unsigned char>(p[i + k])))
-                return true;
-    }
-    for (; i < bytes.size(); ++i)
-        if (control(static_cast<unsigned char>(p[i])))
-            return true;
-    return false;
 }
 
 std::string open_failure_text(std::string_view missing_words, std::string_view what, std::string_view path,

@@ -5,6 +5,7 @@
 #include "platform/text/fields.h"
 #include "platform/text/statements.h"
 #include "platform/text/strings.h"
+#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 
 namespace shared::normals {
@@ -37,7 +38,7 @@ std::int32_t whole(const text::CharColumns& line, std::size_t start1, std::size_
 }
 
 void parse_head(NormalsRecord& r, const text::CharColumns& line, std::string_view utf8_line) {
-    r.text = std::string(utf8_line);
+    r.text.assign(utf8_line);
     r.kind = line.field(1, 2);
     r.station = line.field(4, 5);
     r.element = whole(line, 10, 4);
@@ -80,11 +81,15 @@ NormalsRecord parse_normals_line(std::string_view utf8_line, int cells, std::siz
 
 NormalsRecord parse_daily_normals_line(std::string_view utf8_line) {
     NormalsRecord r;
+    parse_daily_normals_line_into(utf8_line, r);
+    return r;
+}
+
+void parse_daily_normals_line_into(std::string_view utf8_line, NormalsRecord& r) {
     const text::CharColumns line(utf8_line);
     parse_head(r, line, utf8_line);
     r.month = whole(line, 28, 2);
     parse_cells(r, line, kDailyCells, daily_value_column(1));
-    return r;
 }
 
 bool cell_value(const NormalsCell& cell, std::int32_t& out) {
@@ -105,21 +110,51 @@ bool cell_value(const NormalsCell& cell, std::int32_t& out) {
 }
 
 platform::files::Result<NormalsLines> read_normals_lines(std::string_view windows_path) {
-    auto bytes = platform::files::read_file(windows_path, kMaxNormalsFileBytes);
-    if (!bytes)
-        return bytes.error();
+    NormalsFileBuffer buffer;
     NormalsLines out;
-    // A damaged file still gives what it holds; the user learns which file it was and why.
-    out.damage = shared::text_damage(*bytes);
-    // A copy that lost its CR (LF alone) reads as the same lines.
-    text::InputReader in(text::cp932_to_utf8(*bytes), text::InputReader::LineEnds::any);
-    while (!in.eof()) {
-        auto line = in.line_input();
-        if (!line)
-            break;
-        out.lines.push_back(std::move(*line));
-    }
+    auto damage = each_normals_line(windows_path, buffer,
+                                    [&out](std::string_view line) { out.lines.emplace_back(line); });
+    if (!damage)
+        return damage.error();
+    out.damage = std::move(*damage);
     return out;
+}
+
+platform::files::Result<std::string> each_normals_line(std::string_view windows_path,
+                                                       NormalsFileBuffer& buffer,
+                                                       const std::function<void(std::string_view)>& line) {
+    auto file = platform::files::open_read(windows_path);
+    if (!file)
+        return file.error();
+    auto size = file->read_all_into(buffer.bytes, kMaxNormalsFileBytes);
+    if (!size)
+        return size.error();
+    const std::string_view bytes(buffer.bytes.data(), *size);
+    buffer.feeds.clear();
+    const shared::TextBlock block = shared::line_feeds(bytes, buffer.feeds);
+    // A damaged file still gives what it holds; the user learns which file it was and why.
+    std::string damage = block.no_text ? shared::kNoTextBytes : "";
+    if (!block.plain) {
+        // A copy that lost its CR (LF alone) reads as the same lines.
+        text::InputReader in(text::cp932_to_utf8(bytes), text::InputReader::LineEnds::any);
+        while (!in.eof()) {
+            auto l = in.line_input();
+            if (!l)
+                break;
+            line(*l);
+        }
+        return damage;
+    }
+    // Lines of ASCII alone, ended by LF or CR LF, are their own UTF-8: each is read where it lies.
+    std::size_t at = 0;
+    for (const std::uint32_t feed : buffer.feeds) {
+        const std::size_t end = feed > at && bytes[feed - 1] == '\r' ? feed - 1 : feed;
+        line(bytes.substr(at, end - at));
+        at = std::size_t{feed} + 1;
+    }
+    if (at < bytes.size())
+        line(bytes.substr(at));
+    return damage;
 }
 
 std::string damaged_normals_text(std::string_view what, const std::vector<std::string>& file_lines) {

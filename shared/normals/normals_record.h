@@ -5,6 +5,7 @@
 #include "platform/files/error.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,8 @@ constexpr std::size_t daily_value_column(int d) {
     return 31 + 9 * static_cast<std::size_t>(d - 1);
 }
 NormalsRecord parse_daily_normals_line(std::string_view utf8_line);
+// The same into `into`, every field set anew: a reader of thousands of lines keeps one record for them all.
+void parse_daily_normals_line_into(std::string_view utf8_line, NormalsRecord& into);
 
 // What a cell puts into a table: the value, the missing markers, or nothing (false) for another flag.
 bool cell_value(const NormalsCell& cell, std::int32_t& out);
@@ -88,6 +91,18 @@ struct NormalsLines {
     std::string damage;
 };
 platform::files::Result<NormalsLines> read_normals_lines(std::string_view windows_path);
+
+// What a reader of many normals files keeps for all of them: the bytes of the file read last, and where its
+// lines end.
+struct NormalsFileBuffer {
+    std::string bytes;
+    std::vector<std::uint32_t> feeds;
+};
+// The lines read_normals_lines gives, each handed to `line` as a view that lives until it returns, the file
+// read into `buffer`; what it returns is what is wrong with the file's text, as read_normals_lines tells it.
+platform::files::Result<std::string> each_normals_line(std::string_view windows_path,
+                                                       NormalsFileBuffer& buffer,
+                                                       const std::function<void(std::string_view)>& line);
 
 // What a reader says of the files it read whose text is damaged, each given as shared::damaged_file_line
 // tells it, one a line: "<what>の内容が正しくありません。読み込めた値を表示します。" before them. Empty for

@@ -72,28 +72,26 @@ int day_month_col(int m) {
     return day_column_b(m, 1);
 }
 
-void keep_all_day_lines(const std::vector<std::string>& lines, int code, KeyedStore<DayCells>& store) {
-    for (const std::string& line : lines) {
-        const nr::NormalsHead head = nr::normals_head(line);
-        if (head.kind != "15" || head.element != code)
-            continue;
-        nr::NormalsRecord r = nr::parse_daily_normals_line(line);
-        int key = record_key(r);
-        // The month indexes the table: a line without a usable one, or without a usable key, has no place.
-        if (r.kind != "15" || r.element != code || key == 0 || r.month < 1 || r.month > 12)
-            continue;
-        DayCells& t = store[key];
-        if (r.years >= 8) {
-            t[12][32] = r.years;
-            t[12][33] = r.first_year;
-            t[12][34] = r.last_year;
-        }
-        auto& m = t[static_cast<std::size_t>(r.month)];
-        for (int d = 1; d <= nr::kDailyCells; ++d) {
-            std::int32_t v = 0;
-            if (flagged_value(r.cells[static_cast<std::size_t>(d - 1)], v))
-                m[static_cast<std::size_t>(d)] = v;
-        }
+void keep_all_day_line(std::string_view line, int code, KeyedStore<DayCells>& store, nr::NormalsRecord& r) {
+    const nr::NormalsHead head = nr::normals_head(line);
+    if (head.kind != "15" || head.element != code)
+        return;
+    nr::parse_daily_normals_line_into(line, r);
+    int key = record_key(r);
+    // The month indexes the table: a line without a usable one, or without a usable key, has no place.
+    if (r.kind != "15" || r.element != code || key == 0 || r.month < 1 || r.month > 12)
+        return;
+    DayCells& t = store[key];
+    if (r.years >= 8) {
+        t[12][32] = r.years;
+        t[12][33] = r.first_year;
+        t[12][34] = r.last_year;
+    }
+    auto& m = t[static_cast<std::size_t>(r.month)];
+    for (int d = 1; d <= nr::kDailyCells; ++d) {
+        std::int32_t v = 0;
+        if (flagged_value(r.cells[static_cast<std::size_t>(d - 1)], v))
+            m[static_cast<std::size_t>(d)] = v;
     }
 }
 
@@ -143,10 +141,10 @@ void AllDailyWindow::read_table() {
     State& st = p_.st;
     StationCells<DayCells> all(nr::kMissing);
     MissingStations missing;
+    nr::NormalsRecord scratch;
     read_stations(
         "全地点の日別値を読み込み中", st.chiten_count + 1, kDailyFolder, kDailyPrefix,
-        [&](const std::vector<std::string>& lines) { keep_all_day_lines(lines, st.yoso_code, *all.store); },
-        missing);
+        [&](std::string_view line) { keep_all_day_line(line, st.yoso_code, *all.store, scratch); }, missing);
     shared::ProgressWindow& progress = begin_editing();
     ui::Grid& g = MSFlexGrid1;
     std::vector<int> keys(static_cast<std::size_t>(st.chiten_count + 1));
@@ -159,12 +157,14 @@ void AllDailyWindow::read_table() {
     DayTexts day_text(st.yoso_code);
     for (int m = 1; m <= 12; ++m) {
         progress.step(m);
-        for (int d = 1; d <= kMonthDays[m]; ++d) {
-            const int c = day_column_b(m, d);
-            g.col_alignment(c, ui::grid_align::RightCenter);
-            for (int r = 1; r <= st.chiten_count; ++r)
-                g.text_matrix(r, c,
-                              day_text(cells(r)[static_cast<std::size_t>(m)][static_cast<std::size_t>(d)]));
+        const int first = day_column_b(m, 1);
+        for (int d = 1; d <= kMonthDays[m]; ++d)
+            g.col_alignment(first + d - 1, ui::grid_align::RightCenter);
+        // A station's days of the month lie side by side in the grid: a row at a time.
+        for (int r = 1; r <= st.chiten_count; ++r) {
+            const auto& days = cells(r)[static_cast<std::size_t>(m)];
+            for (int d = 1; d <= kMonthDays[m]; ++d)
+                g.text_matrix(r, first + d - 1, day_text(days[static_cast<std::size_t>(d)]));
         }
     }
     g.col_alignment(367, ui::grid_align::CenterCenter);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace normview {
@@ -19,7 +20,10 @@ class Normview;
 
 // Month 0..12 by day 0..34; (12, 32..34) years, first and last year when the years are 8 or more.
 using DayCells = std::array<std::array<std::int32_t, 35>, 13>;
-void keep_all_day_lines(const std::vector<std::string>& lines, int yoso_code, KeyedStore<DayCells>& store);
+// One line of a station's daily file into the table of element yoso_code, where it is one of its lines;
+// `scratch` holds the record read from it.
+void keep_all_day_line(std::string_view line, int yoso_code, KeyedStore<DayCells>& store,
+                       shared::normals::NormalsRecord& scratch);
 std::string all_day_text(int yoso_code, std::int32_t v);
 // The copy's text of rows a..b: the title line, then January-June and July-December with the period and the
 // years, each half with the heading row; `progress` is told each half's start (rows 0) and each row.

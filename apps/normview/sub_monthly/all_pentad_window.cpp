@@ -32,8 +32,8 @@ int hanjun_print_index(int m) {
     return m >= 1 && m <= 12 ? first[m] : 0;
 }
 
-void keep_all_hanjun_lines(const std::vector<std::string>& lines, int code, KeyedStore<HanjunCells>& store) {
-    keep_element_lines(lines, 73, "14", code, store, [](const nr::NormalsRecord& r, HanjunCells& t) {
+void keep_all_hanjun_line(std::string_view line, int code, KeyedStore<HanjunCells>& store) {
+    keep_element_line(line, 73, "14", code, store, [](const nr::NormalsRecord& r, HanjunCells& t) {
         t[10][7] = r.years;
         t[11][7] = r.first_year;
         t[12][7] = r.last_year;
@@ -79,10 +79,7 @@ void AllPentadWindow::read_table() {
     MissingStations missing;
     read_stations(
         "全地点の半旬別値を読み込み中", st.chiten_count + 1, kPentadFolder, kPentadPrefix,
-        [&](const std::vector<std::string>& lines) {
-            keep_all_hanjun_lines(lines, st.yoso_code, *cells.store);
-        },
-        missing);
+        [&](std::string_view line) { keep_all_hanjun_line(line, st.yoso_code, *cells.store); }, missing);
     shared::ProgressWindow& progress = begin_editing();
     ui::Grid& g = MSFlexGrid1;
     for (int s = 1; s <= st.chiten_count; ++s) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace normview {
@@ -17,8 +18,7 @@ class Normview;
 
 // Month 0..12 by pentad 0..7; (2, 7) February 26-29; (10, 7), (11, 7), (12, 7) years, first and last year.
 using HanjunCells = std::array<std::array<std::int32_t, 8>, 13>;
-void keep_all_hanjun_lines(const std::vector<std::string>& lines, int yoso_code,
-                           KeyedStore<HanjunCells>& store);
+void keep_all_hanjun_line(std::string_view line, int yoso_code, KeyedStore<HanjunCells>& store);
 // The first pentad column of a month in the grid: 1, 8, then 16 + 7(m - 3).
 int hanjun_col(int month);
 // The first pentad index of a month on its printed sheet.

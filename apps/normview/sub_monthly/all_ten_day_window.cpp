@@ -19,8 +19,8 @@ int dekad_col(int m, int d) {
 }
 } // namespace
 
-void keep_all_jun_lines(const std::vector<std::string>& lines, int code, KeyedStore<JunCells>& store) {
-    keep_element_lines(lines, 36, "12", code, store, [](const nr::NormalsRecord& r, JunCells& t) {
+void keep_all_jun_line(std::string_view line, int code, KeyedStore<JunCells>& store) {
+    keep_element_line(line, 36, "12", code, store, [](const nr::NormalsRecord& r, JunCells& t) {
         t[13][1] = r.years;
         t[13][2] = r.first_year;
         t[13][3] = r.last_year;
@@ -69,8 +69,7 @@ void AllTenDayWindow::read_table() {
     MissingStations missing;
     read_stations(
         st.yoso_name + "の旬別データを全地点分読み込み中", 165, k10DayFolder, k10DayPrefix,
-        [&](const std::vector<std::string>& lines) { keep_all_jun_lines(lines, st.yoso_code, *cells.store); },
-        missing);
+        [&](std::string_view line) { keep_all_jun_line(line, st.yoso_code, *cells.store); }, missing);
     ui::Grid& g = MSFlexGrid1;
     g.redraw(false);
     for (int r = 2; r <= st.chiten_count + 1; ++r) {

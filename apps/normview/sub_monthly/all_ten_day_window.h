@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace normview {
@@ -19,7 +20,7 @@ class Normview;
 using JunCells = std::array<std::array<std::int32_t, 4>, 14>;
 // Keeps the kind-"12" lines of the element under their station key: only flag "8" values, every other cell
 // 888888 as the table starts.
-void keep_all_jun_lines(const std::vector<std::string>& lines, int yoso_code, KeyedStore<JunCells>& store);
+void keep_all_jun_line(std::string_view line, int yoso_code, KeyedStore<JunCells>& store);
 // The cell text of a value: empty for 888888, whole for 2000, 6000, 6100, 6200, else tenths.
 std::string all_jun_text(int yoso_code, std::int32_t v);
 

@@ -98,28 +98,28 @@ void ElementTableWindow::end_grid(bool station_head, int head_row, int period_co
 }
 
 void ElementTableWindow::read_stations(const std::string& message, int bar_max, const char* folder,
-                                       const char* prefix,
-                                       const std::function<void(const std::vector<std::string>&)>& keep,
+                                       const char* prefix, const std::function<void(std::string_view)>& keep,
                                        MissingStations& missing) {
     namespace nr = shared::normals;
     State& st = p_.st;
     app().mouse_pointer(ui::pointer::Hourglass);
     shared::ProgressWindow& progress = p_.form9;
     progress.begin(message, bar_max, shared::ProgressWindow::Work::reading);
+    // One buffer for all the stations' files.
+    nr::NormalsFileBuffer buffer;
     for (int i = 1; i <= st.chiten_count; ++i) {
         const std::string& entry = st.chiten_list[static_cast<std::size_t>(i)];
         st.chiten_title = entry;
         progress.step(i);
         const std::string station = platform::text::left(entry, 5);
         const std::string path = normals_path(st.data_path, folder, prefix, station);
-        auto file = nr::read_normals_lines(path);
-        if (!file) {
+        auto damage = nr::each_normals_line(path, buffer, keep);
+        if (!damage) {
             missing.add(entry);
             continue;
         }
-        if (!file->damage.empty())
-            missing.add_damaged(shared::damaged_file_line(path, file->damage));
-        keep(file->lines);
+        if (!damage->empty())
+            missing.add_damaged(shared::damaged_file_line(path, *damage));
     }
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace normview {
@@ -68,10 +69,9 @@ class ElementTableWindow : public platform::ui::Form {
     // `note_from_right` twips from the window's right, and the grid drawn again.
     void end_grid(bool station_head, int head_row, int period_col, int note_from_right);
     // Every listed station's file of folder and prefix read under the progress window, `keep` taking each
-    // file's lines; a station whose file could not be read goes into `missing`.
+    // line of each file in turn; a station whose file could not be read goes into `missing`.
     void read_stations(const std::string& message, int bar_max, const char* folder, const char* prefix,
-                       const std::function<void(const std::vector<std::string>&)>& keep,
-                       MissingStations& missing);
+                       const std::function<void(std::string_view)>& keep, MissingStations& missing);
     // The progress window, once the files are read, counting the table's months as they are edited.
     shared::ProgressWindow& begin_editing();
     // The end of the read: the grid drawn again, the progress window gone, then the warning of `missing`.
@@ -93,21 +93,19 @@ class ElementTableWindow : public platform::ui::Form {
     Look look_;
 };
 
-// The lines of `kind` for element `code`, each read as a record of `cells` cells, handed to keep(record, the
-// cells of its station) in `store`; a line without a station key has no place and is left out.
+// A line of `kind` for element `code`, read as a record of `cells` cells, handed to keep(record, the cells of
+// its station) in `store`; a line without a station key has no place and is left out, as are the others.
 template <class Cells, class Keep>
-void keep_element_lines(const std::vector<std::string>& lines, int cells, const char* kind, int code,
-                        KeyedStore<Cells>& store, Keep keep) {
-    for (const std::string& line : lines) {
-        const shared::normals::NormalsHead head = shared::normals::normals_head(line);
-        if (head.kind != kind || head.element != code)
-            continue;
-        shared::normals::NormalsRecord r = shared::normals::parse_normals_line(line, cells);
-        int key = record_key(r);
-        if (r.kind != kind || r.element != code || key == 0)
-            continue;
-        keep(r, store[key]);
-    }
+void keep_element_line(std::string_view line, int cells, const char* kind, int code, KeyedStore<Cells>& store,
+                       Keep keep) {
+    const shared::normals::NormalsHead head = shared::normals::normals_head(line);
+    if (head.kind != kind || head.element != code)
+        return;
+    shared::normals::NormalsRecord r = shared::normals::parse_normals_line(line, cells);
+    int key = record_key(r);
+    if (r.kind != kind || r.element != code || key == 0)
+        return;
+    keep(r, store[key]);
 }
 
 // The stations' cells of a table as read, under their keys; a station with no line, or outside the keys,

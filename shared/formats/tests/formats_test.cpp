@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace sd = shared::sd;
 using shared::fixtures::SdDayWriter;
@@ -440,6 +442,60 @@ TEST(BadContent, EachDiscFaultIsToldWithItsReason) {
     const std::string text = shared::bad_files_text("表", many);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 13);
     EXPECT_TRUE(text.ends_with("\rほか 1 ファイル")) << text;
+}
+
+// A reader that cuts a block into lines learns its line feeds and its bytes of no text in one look, as
+// no_text and a byte-by-byte search tell them: every byte of a block longer than the runs the look takes at
+// once is looked at, wherever it lies, and the line feeds come in their order.
+TEST(LineFeeds, EveryLineFeedAndEveryByteOfNoTextWhereverItLies) {
+    std::string block;
+    for (int i = 0; block.size() < 300; ++i)
+        block += std::string("47662,12.5\t\x93\x8c\xff\x80 ").substr(0, 5 + i % 17) + (i % 3 ? "\r\n" : "\n");
+    block += "\x1a last line without its end";
+    auto feeds = [](const std::string& b) {
+        std::vector<std::uint32_t> v;
+        for (std::size_t i = 0; i < b.size(); ++i)
+            if (b[i] == '\n')
+                v.push_back(static_cast<std::uint32_t>(i));
+        return v;
+    };
+    // Plain: ASCII alone, no control byte but tabs and line feeds, every CR before an LF.
+    auto plain = [](const std::string& b) {
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            const auto c = static_cast<unsigned char>(b[i]);
+            if (c >= 0x80 ||
+                (c < 0x20 && c != '\t' && c != '\n' && (c != '\r' || i + 1 == b.size() || b[i + 1] != '\n')))
+                return false;
+        }
+        return true;
+    };
+    for (auto look : {shared::line_feeds, shared::line_feeds_narrow}) {
+        for (std::size_t from : {0, 1, 63, 64, 250}) {
+            const std::string b = block.substr(from);
+            std::vector<std::uint32_t> ends{7};
+            EXPECT_FALSE(look(b, ends).no_text) << from;
+            std::vector<std::uint32_t> expected{7};
+            for (std::uint32_t e : feeds(b))
+                expected.push_back(e);
+            EXPECT_EQ(ends, expected) << from;
+        }
+        std::string ascii;
+        while (ascii.size() < block.size())
+            ascii += "47662,12.5\t-3\r\n";
+        for (std::size_t at = 0; at < block.size(); ++at)
+            for (char c : {'\0', '\x01', '\x1f', '\x1b', '\n', '\r', '\x1a', '\x81', 'a'}) {
+                for (std::string b : {block, ascii.substr(0, block.size())}) {
+                    b[at] = c;
+                    std::vector<std::uint32_t> ends;
+                    const shared::TextBlock seen = look(b, ends);
+                    const bool stray = c != '\n' && c != '\r' && c != '\x1a' && c < 0x20 && c >= 0;
+                    EXPECT_EQ(seen.no_text, stray) << at << " " << int(c);
+                    EXPECT_EQ(seen.plain, plain(b)) << at << " " << int(c);
+                    EXPECT_EQ(shared::no_text(b), stray) << at << " " << int(c);
+                    EXPECT_EQ(ends, feeds(b)) << at << " " << int(c);
+                }
+            }
+    }
 }
 
 // No text layout marks a file's end: a last line without its end, with or without the old end-of-file mark,

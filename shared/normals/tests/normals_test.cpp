@@ -1,5 +1,7 @@
 // The normals line and the surface station index, read from texts written by the fixture writers and from
 // odd texts written by hand.
+#include "platform/text/cp932.h"
+#include "platform/text/statements.h"
 #include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/bad_content.h"
@@ -195,6 +197,47 @@ TEST(NormalsRecord, EveryLineIsReadAndOnlyBytesOfNoTextTellDamage) {
             EXPECT_EQ(nr::parse_normals_line(file->lines.back(), 13).cells[0].value, 7);
         }
     }
+}
+
+// The lines of files read one after another into one buffer are each file's own, as the whole file decoded
+// from code page 932 and read line by line gives them, whatever their ends and bytes: a longer file read
+// before leaves nothing behind.
+TEST(NormalsRecord, EachLineOfFilesReadIntoOneBufferIsTheDecodedFilesLine) {
+    const std::string line =
+        fx::normals_line(fx::normals_values("15", "47401", 500, std::vector<int>(31, 7)));
+    const std::string cases[] = {
+        line + "\r\n" + line + "\r\n" + line + "\r\n",
+        "11 47401\r\n16 47402",
+        "11 47401\n16 47402\n",
+        "11 47401\r16 47402\r\n",
+        "11 47401\r\n\r\n\n16 47402\r",
+        "11 47401\x1a\r\n16 47402\r\n",
+        "16 47401 \x96\xbc\x91\x4f\r\n11 47402\r\n",
+        "11\t47401\r\n",
+        "11 \x01"
+        "47401\r\n16 47402\r\n",
+        "",
+        "\r\n",
+        line + "\r\n" + line.substr(0, 40),
+    };
+    fx::TempFolder t("normals");
+    nr::NormalsFileBuffer buffer;
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(bytes);
+        ASSERT_TRUE(fx::write_bytes(t.path(), "d.csv", bytes));
+        std::vector<std::string> expected;
+        platform::text::InputReader in(platform::text::cp932_to_utf8(bytes),
+                                       platform::text::InputReader::LineEnds::any);
+        while (!in.eof())
+            expected.push_back(*in.line_input());
+        std::vector<std::string> lines;
+        auto damage = nr::each_normals_line((t.path() / "d.csv").string(), buffer,
+                                            [&](std::string_view l) { lines.emplace_back(l); });
+        ASSERT_TRUE(damage);
+        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(*damage, shared::no_text(bytes) ? shared::kNoTextBytes : "");
+    }
+    EXPECT_FALSE(nr::each_normals_line((t.path() / "none.csv").string(), buffer, [](std::string_view) {}));
 }
 
 // Each limit is 16 times the largest real file: a file of exactly the limit is read, a byte more is refused
