@@ -323,12 +323,10 @@ icu::BreakIterator* word_iterator() {
 }
 
 // Set as a paragraph is parted into words: the dictionary's look-ups touch pages all over ICU's data
-// library, some 2 MiB of the process's resident memory for a window of a few wrapped captions.
+// library.
 std::atomic<bool> dictionary_touched{false};
 
-// Lets go of the pages of ICU's data library that this process has touched (its read-only segments, never
-// the one relocated at load). They are the library file's own pages: they stay in the page cache, and the next
-// look-up maps again those it reads, so nothing is read from the disc again and no result changes.
+// The read-only segments of ICU's data library, never the one relocated at load.
 void release_icu_data() {
     dl_iterate_phdr(
         [](dl_phdr_info* info, std::size_t, void*) -> int {
@@ -489,8 +487,6 @@ std::vector<std::string> fitted_lines(std::string_view utf8, double width,
             break;
         p = e + (utf8.compare(e, 2, "\r\n") == 0 ? 2 : 1);
     }
-    if (dictionary_touched.exchange(false))
-        release_icu_data();
     return lines;
 }
 
@@ -508,6 +504,11 @@ std::vector<std::string> parted_after(std::string_view utf8, std::size_t at, std
     if (lines.size() > 2)
         lines = wrap_lines(utf8, static_cast<double>(width), characters);
     return lines;
+}
+
+void release_dictionary_pages() {
+    if (dictionary_touched.exchange(false))
+        release_icu_data();
 }
 
 void load_breakers() {

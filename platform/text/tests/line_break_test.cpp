@@ -151,6 +151,7 @@ TEST(LineBreak, AParagraphPartedIntoWordsLeavesTheDictionarysPagesFreeAndBreaksA
     // Wrapped to three lines that a narrower face cannot bring to one: the dictionary parts its words.
     const std::string text = "このプログラムは、異常気象と気象災害の資料を検索し、その内容を表示します。";
     const std::string first = joined(fitted_lines(text, 14, ems, 90));
+    release_dictionary_pages();
     EXPECT_LE(icu_data_resident_kib(), 64);
     EXPECT_EQ(joined(fitted_lines(text, 14, ems, 90)), first);
     EXPECT_NE(first.find('|'), std::string::npos);
