@@ -84,9 +84,10 @@ void DataWindow::chiten_grid_output() {
             g.text_matrix(r, 0, " ");
             g.text_matrix(r, 1, " ");
         }
-        for (const TableCell& c : station_month_cells(code, st.month_days, st.wind_direction_name, hour_table,
-                                                      day_table, juntsuki_table))
-            put(g, c.row, c.col, c.text, c.aligned);
+        station_month_cells(code, st.month_days, st.wind_direction_name, hour_table, day_table, juntsuki_table,
+                            [&g](int r, int c, std::string text, bool aligned) {
+                                put(g, r, c, std::move(text), aligned);
+                            });
     }
     if (st.sel_chiten_count <= 1) {
         mnu_chitenup.enabled(false);

@@ -26,12 +26,9 @@ std::string extreme_cell(const std::string& value, const std::string& time, std:
 
 } // namespace
 
-std::vector<TableCell> station_month_cells(int code, int month_days, const shared::WindDirectionNames& names,
-                                           const HourTable& ht, const DayTable& dt, const JuntsukiTable& jt) {
-    std::vector<TableCell> cells;
-    auto put = [&cells](int r, int c, std::string t, bool aligned) {
-        cells.push_back({r, c, std::move(t), aligned});
-    };
+void station_month_cells(int code, int month_days, const shared::WindDirectionNames& names,
+                         const HourTable& ht, const DayTable& dt, const JuntsukiTable& jt,
+                         const CellSink& put) {
     const int L = value_rows(code) + 1;
     const int md = std::min(month_days, code == 5 ? 31 : 32);
     const int T = L * md;
@@ -235,7 +232,6 @@ std::vector<TableCell> station_month_cells(int code, int month_days, const share
             break;
         }
     }
-    return cells;
 }
 
 } // namespace netdaily

@@ -5,20 +5,18 @@
 #include "apps/netdaily/selection/readers.h"
 #include "shared/formats/wind_direction.h"
 
+#include <functional>
 #include <string>
-#include <vector>
 
 namespace netdaily {
 
-struct TableCell {
-    int row, col;
-    std::string text;
-    bool aligned; // right-aligned
-};
+// Where the table's cells go, each as it is made: its row, column, text and whether it stands right-aligned.
+using CellSink = std::function<void(int row, int col, std::string text, bool aligned)>;
 
 // The cells of element group `code` (1 to 5) in a month of `month_days` days, in the order they are written:
 // a later cell at the same place stands over an earlier one.
-std::vector<TableCell> station_month_cells(int code, int month_days, const shared::WindDirectionNames& names,
-                                           const HourTable& ht, const DayTable& dt, const JuntsukiTable& jt);
+void station_month_cells(int code, int month_days, const shared::WindDirectionNames& names,
+                         const HourTable& ht, const DayTable& dt, const JuntsukiTable& jt,
+                         const CellSink& put);
 
 } // namespace netdaily

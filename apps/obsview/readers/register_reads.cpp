@@ -17,10 +17,7 @@ std::vector<shared::sd::DayRecord> register_days(const shared::sd::RegisterFile&
 }
 
 std::vector<RegisterHours> register_hours_by_day(const shared::sd::RegisterFile& file, int day_count) {
-    std::vector<RegisterHours> hours(32);
-    for (auto& day : hours)
-        for (auto& hour : day)
-            hour.fill(0);
+    std::vector<RegisterHours> hours(32); // zero
     for (int d = 1; d <= day_count; ++d) {
         shared::sd::DayRecord rec = file.day(d);
         int carried = rec.day_of_month() % 100;
