@@ -73,16 +73,14 @@ void SnowTableWindow::on_load() {
     for (int c = 1; c <= n; ++c)
         g.col_alignment(c, ui::grid_align::RightCenter);
     separator_rows(g, count, 2, 21);
+    const std::vector<StationRow> rows = snow_rows(m, key, snow_data, n);
     for (int i = 1; i <= count; ++i) {
-        int row = station_row(i, 2);
-        const Station& s = *key.at(i);
-        g.text_matrix(row, 0,
-                      snow_grid_mark(m.flags.snow(s.no), m.flags.snow2(s.no), key.year, key.month) +
-                          std::to_string(s.no) + " " + s.name);
-        for (int k = 1; k <= std::min(n, kSnowFields); ++k) {
-            std::string t = snow_cell(key.year, snow_data[std::size_t(i)][std::size_t(k)]);
-            g.text_matrix(row, k, t);
-            snow_print_cell[std::size_t(i)][std::size_t(k)] = std::move(t);
+        const StationRow& r = rows[std::size_t(i - 1)];
+        const int row = station_row(i, 2);
+        g.text_matrix(row, 0, r.heading);
+        for (std::size_t k = 1; k <= r.cells.size(); ++k) {
+            g.text_matrix(row, int(k), r.cells[k - 1]);
+            snow_print_cell[std::size_t(i)][k] = r.cells[k - 1];
         }
     }
     lblhyodai.caption(std::to_string(key.year) + "年" + std::to_string(key.month) + "月集計値（積雪・降雪）");

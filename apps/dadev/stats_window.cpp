@@ -136,23 +136,17 @@ void StatsTableWindow::fill_grid() {
     int count = key.count();
     head_grid(g, m.layout.section(1), count, 1500, 1300, "地点＼要素");
     separator_rows(g, count, 2, 24);
-    for (int i = 1; i <= count; ++i) {
-        int row = station_row(i, 2);
-        const Station& s = *key.at(i);
-        g.text_matrix(row, 0,
-                      station_mark(m.flags.kind(s.no), key.year, key.month) + std::to_string(s.no) + " " +
-                          s.name);
-    }
+    const std::vector<StationRow> rows = stats_rows(m, key, tuki_data, n);
+    for (int i = 1; i <= count; ++i)
+        g.text_matrix(station_row(i, 2), 0, rows[std::size_t(i - 1)].heading);
     for (int c = 1; c <= n; ++c)
         g.col_alignment(c, ui::grid_align::RightCenter);
     for (int i = 1; i <= count; ++i) {
-        int row = station_row(i, 2);
-        std::int32_t flag = m.flags.kind(key.at(i)->no);
-        for (int k = 1; k <= std::min(n, kStatsFields); ++k) {
-            std::string t =
-                stats_cell(m, key.year, key.month, k, tuki_data[std::size_t(i)][std::size_t(k)], flag);
-            g.text_matrix(row, k, t);
-            tuki_print_cell[std::size_t(i)][std::size_t(k)] = std::move(t);
+        const StationRow& r = rows[std::size_t(i - 1)];
+        const int row = station_row(i, 2);
+        for (std::size_t k = 1; k <= r.cells.size(); ++k) {
+            g.text_matrix(row, int(k), r.cells[k - 1]);
+            tuki_print_cell[std::size_t(i)][k] = r.cells[k - 1];
         }
     }
     lblhyodai.caption(stats_title(key.year, key.month, key.period));

@@ -2,6 +2,8 @@
 
 #include "platform/text/number_format.h"
 
+#include <algorithm>
+
 namespace dadev {
 
 const std::array<FieldColumns, kStatsFields> kStatsColumns{{
@@ -86,6 +88,37 @@ std::string stats_cell(const Module& m, int year, int month, int k, std::int32_t
 std::string snow_cell(int year, std::int32_t e) {
     auto [v, r] = split_field(e);
     return remark_append(year, count_text(v), r);
+}
+
+std::vector<StationRow> stats_rows(const Module& m, const TableKey& key,
+                                   const std::vector<std::array<std::int32_t, kStatsFields + 1>>& data, int columns) {
+    std::vector<StationRow> rows;
+    const int shown = std::min(columns, kStatsFields);
+    for (int i = 1; i <= key.count(); ++i) {
+        const Station& s = *key.at(i);
+        const std::int32_t flag = m.flags.kind(s.no);
+        StationRow row{station_mark(flag, key.year, key.month) + std::to_string(s.no) + " " + s.name, {}};
+        for (int k = 1; k <= shown; ++k)
+            row.cells.push_back(stats_cell(m, key.year, key.month, k, data[std::size_t(i)][std::size_t(k)], flag));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<StationRow> snow_rows(const Module& m, const TableKey& key,
+                                  const std::vector<std::array<std::int32_t, kSnowFields + 1>>& data, int columns) {
+    std::vector<StationRow> rows;
+    const int shown = std::min(columns, kSnowFields);
+    for (int i = 1; i <= key.count(); ++i) {
+        const Station& s = *key.at(i);
+        StationRow row{snow_grid_mark(m.flags.snow(s.no), m.flags.snow2(s.no), key.year, key.month) +
+                           std::to_string(s.no) + " " + s.name,
+                       {}};
+        for (int k = 1; k <= shown; ++k)
+            row.cells.push_back(snow_cell(key.year, data[std::size_t(i)][std::size_t(k)]));
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 std::string stats_title(int year, int month, int period) {

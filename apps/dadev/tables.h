@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace dadev {
 
@@ -26,6 +27,20 @@ std::int32_t record_field(const shared::s10dm::Record& r, FieldColumns f);
 std::string stats_cell(const Module& m, int year, int month, int k, std::int32_t e, std::int32_t flag);
 // The text of a snow table cell.
 std::string snow_cell(int year, std::int32_t e);
+
+// A station table's row, one a station of the table's key in its order: the heading of column 0 (the
+// station's mark, number and name) and the texts of columns 1 on.
+struct StationRow {
+    std::string heading;
+    std::vector<std::string> cells;
+};
+// The statistics table's rows from each station's stored fields (data[i][k], station i from 1, field k from
+// 1), `columns` of them (at most kStatsFields).
+std::vector<StationRow> stats_rows(const Module& m, const TableKey& key,
+                                   const std::vector<std::array<std::int32_t, kStatsFields + 1>>& data, int columns);
+// The snow table's rows, likewise (at most kSnowFields columns).
+std::vector<StationRow> snow_rows(const Module& m, const TableKey& key,
+                                  const std::vector<std::array<std::int32_t, kSnowFields + 1>>& data, int columns);
 
 // The statistics table's title: 1995年4月上旬統計値.
 std::string stats_title(int year, int month, int period);

@@ -7,6 +7,7 @@
 #include "platform/qt/render.h"
 #include "platform/qt/text_fit.h"
 #include "platform/qt/window_frame.h"
+#include "platform/text/line_break.h"
 #include "platform/ui/caption_lines.h"
 #include "platform/ui/widgets.h"
 
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <chrono>
@@ -331,6 +333,22 @@ QRegion ControlWidget::label_text_area() const {
     return out;
 }
 
+namespace {
+// Once, after the events at hand (the paint that breaks a window's captions breaks them all first): the
+// dictionary's pages are let go of then rather than after each caption, whose next look-up would map them
+// again.
+void release_dictionary_pages_soon() {
+    static bool pending = false;
+    if (pending)
+        return;
+    pending = true;
+    QTimer::singleShot(0, [] {
+        pending = false;
+        platform::text::release_dictionary_pages();
+    });
+}
+} // namespace
+
 // The caption's lines are the line breaker's at the designed widths of the faces, the ones the tests read
 // (ui::caption_lines): the screen draws those lines, each narrowed where our face runs past the box.
 QStringList ControlWidget::breaker_lines() const {
@@ -344,6 +362,7 @@ QStringList ControlWidget::breaker_lines() const {
         lines_.clear();
         for (const std::string& l : ui::caption_lines(*control))
             lines_ << QString::fromStdString(l);
+        release_dictionary_pages_soon();
     }
     return lines_;
 }

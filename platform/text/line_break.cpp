@@ -10,7 +10,14 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
 #include <memory>
+
+#include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace platform::text {
 
@@ -315,8 +322,43 @@ icu::BreakIterator* word_iterator() {
     return it.get();
 }
 
+// Set as a paragraph is parted into words: the dictionary's look-ups touch pages all over ICU's data
+// library.
+std::atomic<bool> dictionary_touched{false};
+
+// The read-only segments of ICU's data library, never the one relocated at load.
+void release_icu_data() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) -> int {
+            if (!info->dlpi_name || !std::strstr(info->dlpi_name, "libicudata"))
+                return 0;
+            const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+            std::uintptr_t relro_start = 0, relro_end = 0;
+            for (int k = 0; k < info->dlpi_phnum; ++k) {
+                const auto& ph = info->dlpi_phdr[k];
+                if (ph.p_type == PT_GNU_RELRO) {
+                    relro_start = info->dlpi_addr + ph.p_vaddr;
+                    relro_end = relro_start + ph.p_memsz;
+                }
+            }
+            for (int k = 0; k < info->dlpi_phnum; ++k) {
+                const auto& ph = info->dlpi_phdr[k];
+                if (ph.p_type != PT_LOAD || (ph.p_flags & (PF_W | PF_X)))
+                    continue;
+                const std::uintptr_t a = (info->dlpi_addr + ph.p_vaddr + page - 1) & ~(page - 1);
+                const std::uintptr_t b = (info->dlpi_addr + ph.p_vaddr + ph.p_filesz) & ~(page - 1);
+                if (b <= a || (relro_start < b && relro_end > a))
+                    continue;
+                madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED);
+            }
+            return 1;
+        },
+        nullptr);
+}
+
 // Where the words of a paragraph part, in bytes, ascending (its start and end among them).
 std::vector<std::size_t> word_bounds(std::string_view para) {
+    dictionary_touched = true;
     std::vector<std::size_t> out;
     icu::BreakIterator* it = word_iterator();
     if (!it)
@@ -462,6 +504,11 @@ std::vector<std::string> parted_after(std::string_view utf8, std::size_t at, std
     if (lines.size() > 2)
         lines = wrap_lines(utf8, static_cast<double>(width), characters);
     return lines;
+}
+
+void release_dictionary_pages() {
+    if (dictionary_touched.exchange(false))
+        release_icu_data();
 }
 
 void load_breakers() {

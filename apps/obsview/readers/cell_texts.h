@@ -1,7 +1,7 @@
 #pragma once
-// The cell rules of the six readers that the value formatters do not cover. The marks differ from table to
-// table on purpose, so each reader keeps its own rules here, in a namespace of its own, even where two read
-// alike.
+// The cell rules of the display window's six tables that the value formatters do not cover. The marks differ
+// from table to table on purpose, so each table keeps its own rules here, in a namespace of its own, even
+// where two read alike.
 #include "apps/obsview/module.h"
 
 #include <cstdint>

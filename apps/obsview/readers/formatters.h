@@ -4,13 +4,11 @@
 // of elements; all share one table of marks:
 //   8 the number and one blank, 5 the number and ")", 4 the number and "]" for a daily value or "#" for an
 //   hourly one, 6 "― ", 1 "× ", any other code the empty text.
-// The *_text functions give the text; the *_hyoji procedures write it into the current cell of the display
-// window's grid.
+// The *_hyoji procedures that write these texts into the display window's grid are the window's
+// (windows/display_cells.h).
 #include <string>
 
 namespace obsview {
-
-class ObservationTableWindow;
 
 enum class Kind { d, h }; // a daily value or statistic, an hourly value
 
@@ -23,12 +21,5 @@ std::string kion_text(double value, int code, Kind kind);   // value x 0.1, "##0
 std::string shosu1_text(double value, int code, Kind kind); // value x 0.1, "###0.0"
 std::string shosu2_text(double value, int code, Kind kind); // value x 0.01, "##0.00"
 std::string seisu_text(double value, int code, Kind kind);  // the value with its sign position
-
-void kiatsu_hyoji(ObservationTableWindow& f, double value, int code, Kind kind);
-void kousui_hyoji(ObservationTableWindow& f, double value, int code, Kind kind);
-void kion_hyoji(ObservationTableWindow& f, double value, int code, Kind kind);
-void shosu1_hyoji(ObservationTableWindow& f, double value, int code, Kind kind);
-void shosu2_hyoji(ObservationTableWindow& f, double value, int code, Kind kind);
-void seisu_hyoji(ObservationTableWindow& f, double value, int code, Kind kind);
 
 } // namespace obsview

@@ -1,5 +1,7 @@
 #include "apps/obsview/windows/display_window.h"
 
+#include "apps/obsview/readers/register_reads.h"
+
 #include "apps/obsview/print/print.h"
 
 #include "platform/text/number_format.h"
@@ -373,15 +375,6 @@ ObservationTableWindow::open_month_register(std::optional<Problem>& problem) {
         problem = Problem::cut_short;
     day_count = complete;
     return file;
-}
-
-bool ObservationTableWindow::header_fits(const shared::sd::RegisterFile& file, const std::string& path) {
-    auto parts = shared::sd::check_path(path);
-    if (!parts || !file.has_header())
-        return true;
-    const shared::sd::Header h = file.header();
-    return h.year == platform::text::val_integer<int>(parts->year) &&
-           h.month == platform::text::val_integer<int>(parts->month);
 }
 
 ObservationTableWindow::Problem ObservationTableWindow::problem_of(platform::files::FileError error) {

@@ -1,9 +1,9 @@
 #pragma once
 // obsview's display window (form Form4): one table of the chosen station and period at a time in its grid.
-// The six data readers are its public procedures (their bodies live beside the formatters, under readers/);
-// this file holds the window, its load and menus, the heading procedures of the one-day and the two month
-// tables, and the two writers of the register file's weather summaries. The cover table is in
-// cover_table.cpp.
+// Its six tables are its public procedures (their bodies are windows/table_*.cpp: each takes what it shows
+// from readers/ and fills the grid); this file holds the window, its load and menus, the heading procedures
+// of the one-day and the two month tables, and the two writers of the register file's weather summaries.
+// The cover table is in cover_table.cpp.
 #include "apps/obsview/module.h"
 #include "apps/obsview/windows/remarks_window.h"
 #include "platform/files/error.h"
@@ -80,8 +80,8 @@ class ObservationTableWindow : public platform::ui::Form {
     // The remarks window of the day on show (one for the program).
     RemarksWindow& remarks_window() { return remarks_; }
 
-    // --- The readers (one day, the hourly values of a month, the daily values of a month)
-    // ---------------------- From the register file at `path` (a copy of genbo_path): day sel_day.
+    // --- The tables (one day, the hourly values of a month, the daily values of a month)
+    // ----------------------- From the register file at `path` (a copy of genbo_path): day sel_day.
     void datafileread(std::string& path);
     // From the daily text file of chiten_no and sel_year: day sel_day of sel_month.
     void sdp_datafileread();
@@ -138,9 +138,6 @@ class ObservationTableWindow : public platform::ui::Form {
     void one_day_face();
 
     enum class Problem { missing, unreadable, cut_short, bad_line_length, bad_line_end, bad_header };
-    // Whether a register's header names the year and month its file name does: bytes of no register read as
-    // days of nothing.
-    static bool header_fits(const shared::sd::RegisterFile& file, const std::string& path);
     // Tells the user that the data file could not be shown, in the program's words; the table stays empty.
     void data_file_message(Problem problem, const std::string& path, int day = 0);
     static Problem problem_of(platform::files::FileError error);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -123,4 +126,33 @@ TEST(LineBreak, ALabelsLinesKeepAWordsLastCharacterWithItsWord) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(joined(fitted_lines(c.text, c.width_ems, ems, 90)), c.lines) << c.text;
+}
+
+// The resident kilobytes of the ICU data library's pages in this process.
+long icu_data_resident_kib() {
+    std::FILE* f = std::fopen("/proc/self/smaps", "r");
+    if (!f)
+        return -1;
+    char line[1024];
+    bool in_icu_data = false;
+    long kib = 0;
+    while (std::fgets(line, sizeof line, f)) {
+        unsigned long from = 0, to = 0;
+        if (std::sscanf(line, "%lx-%lx ", &from, &to) == 2 && std::strchr(line, '-') < std::strchr(line, ' '))
+            in_icu_data = std::strstr(line, "libicudata") != nullptr;
+        else if (in_icu_data && std::strncmp(line, "Rss:", 4) == 0)
+            kib += std::atol(line + 4);
+    }
+    std::fclose(f);
+    return kib;
+}
+
+TEST(LineBreak, AParagraphPartedIntoWordsLeavesTheDictionarysPagesFreeAndBreaksAlikeAgain) {
+    // Wrapped to three lines that a narrower face cannot bring to one: the dictionary parts its words.
+    const std::string text = "このプログラムは、異常気象と気象災害の資料を検索し、その内容を表示します。";
+    const std::string first = joined(fitted_lines(text, 14, ems, 90));
+    release_dictionary_pages();
+    EXPECT_LE(icu_data_resident_kib(), 64);
+    EXPECT_EQ(joined(fitted_lines(text, 14, ems, 90)), first);
+    EXPECT_NE(first.find('|'), std::string::npos);
 }

@@ -1,7 +1,8 @@
 // The daily series from the register file: one row a day, then the 10-day, month and extremes rows from the
 // station-year's 10-day and monthly statistics, and the note on precipitation amounts of several days.
 #include "apps/obsview/readers/cell_texts.h"
-#include "apps/obsview/readers/formatters.h"
+#include "apps/obsview/readers/register_reads.h"
+#include "apps/obsview/windows/display_cells.h"
 #include "apps/obsview/readers/s10dm_lookup.h"
 #include "apps/obsview/windows/display_window.h"
 
@@ -74,13 +75,7 @@ int advance(int item) {
 } // namespace
 
 void ObservationTableWindow::genbo_nichijikei() {
-    std::optional<shared::s10dm::File> stats;
-    {
-        auto f = shared::s10dm::File::read(
-            shared::s10dm::statistics_path(m_.data_path, m_.sel_year, m_.chiten_no));
-        if (f.ok())
-            stats = std::move(f);
-    }
+    const std::optional<shared::s10dm::File> stats = read_year_statistics(m_.data_path, m_.sel_year, m_.chiten_no);
     app().mouse_pointer(pointer::Hourglass);
     MSFlexGrid1.redraw(false);
     if (MSFlexGrid1.cols() > 3) {
@@ -124,9 +119,8 @@ void ObservationTableWindow::genbo_nichijikei() {
     for (int c = 0; c < kCols; ++c)
         MSFlexGrid1.col_alignment(c, grid_align::CenterCenter);
 
-    std::vector<shared::sd::DayRecord> days(static_cast<std::size_t>(day_count) + 1);
-    for (int d = 1; d <= day_count; ++d)
-        days[static_cast<std::size_t>(d)] = file->day(d);
+    const std::vector<shared::sd::DayRecord> days =
+        file ? register_days(*file, day_count) : std::vector<shared::sd::DayRecord>(1);
 
     const int month = platform::text::val_integer<int>(m_.sel_month);
     int x = 1;
@@ -168,28 +162,9 @@ void ObservationTableWindow::genbo_nichijikei() {
         x += advance(item);
     }
 
-    // Amounts that the register gives for several days together: code 71 in items 44 to 48, the amount in
-    // tenths of a millimetre in the item after it. The sum is kept wide: a month of large amounts overflows
-    // 16 bits.
-    std::vector<int> note_days;
-    long long sum = 0;
-    for (int d = 1; d <= day_count; ++d) {
-        const shared::sd::DayRecord& rec = days[static_cast<std::size_t>(d)];
-        for (int n = 44; n <= 48; ++n) {
-            if (rec.daily(n) != 71 || note_days.size() >= 31)
-                continue;
-            note_days.push_back(d);
-            sum += n < 48 ? rec.daily(n + 1) : 0;
-        }
-    }
-    if (!note_days.empty()) {
-        std::string note = "※降水量の日量、";
-        for (int d : note_days)
-            note += cstr(d) + "日、";
-        note +=
-            cstr(static_cast<int>(note_days.size())) + "日間で" + format_number(sum / 10.0, "###0.0") + "mm";
+    // Amounts that the register gives for several days together.
+    if (std::string note = several_days_note(days, day_count); !note.empty())
         put(base_row + kNoteRow, 1, note);
-    }
 
     put(base_row + 35, 0, "上旬");
     put(base_row + 36, 0, "中旬");

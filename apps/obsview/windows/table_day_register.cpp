@@ -1,7 +1,8 @@
 // The one-day table from the register file: 24 hour rows of 16 elements, two rows of the day's statistics and
 // the weather summary word by word, for a day from April 1989 on.
 #include "apps/obsview/readers/cell_texts.h"
-#include "apps/obsview/readers/formatters.h"
+#include "apps/obsview/readers/register_reads.h"
+#include "apps/obsview/windows/display_cells.h"
 #include "apps/obsview/windows/display_window.h"
 
 #include "platform/text/number_format.h"
@@ -58,29 +59,27 @@ void ObservationTableWindow::datafileread(std::string& path) {
     // remarks of an earlier day are not left behind for the remarks window.
     for (auto& line : remark_rows)
         line.fill(0);
-    auto file = shared::sd::RegisterFile::open(path);
-    bool whole = file && file->length() >= (static_cast<std::uint64_t>(day) + 1) * shared::sd::kRecordBytes &&
-                 day <= shared::sd::kMaxDays;
+    const RegisterDay read = read_register_day(path, day);
     for (int h = 1; h <= 24; ++h)
         put(base_row + h + 2, 0, format_number(h, "00") + "時", grid_align::CenterCenter);
-    if (!whole) {
+    if (!read.whole) {
         mnu_kiji.enabled(false);
         MSFlexGrid1.redraw(true);
         app().mouse_pointer(pointer::Arrow);
-        if (!file)
-            data_file_message(problem_of(file.error()), path);
+        if (read.error)
+            data_file_message(problem_of(*read.error), path);
         else
             data_file_message(Problem::cut_short, path, day);
         return;
     }
-    if (!header_fits(*file, path)) {
+    if (!read.header_fits) {
         mnu_kiji.enabled(false);
         MSFlexGrid1.redraw(true);
         app().mouse_pointer(pointer::Arrow);
         data_file_message(Problem::bad_header, path);
         return;
     }
-    shared::sd::DayRecord rec = file->day(day);
+    const shared::sd::DayRecord& rec = read.record;
     for (int k = 1; k <= shared::sd::kRemarkLines; ++k) {
         std::string_view line = rec.remark_line(k);
         for (std::size_t i = 0; i < line.size() && i < 80; ++i)

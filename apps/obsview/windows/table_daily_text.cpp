@@ -1,6 +1,7 @@
 // The daily series from the daily text file: one row a day of the month's statistics, summaries and
 // atmospheric phenomena, for a month from 1873 to March 1989.
 #include "apps/obsview/readers/cell_texts.h"
+#include "apps/obsview/readers/text_file_reads.h"
 #include "apps/obsview/windows/display_window.h"
 
 #include "platform/text/number_format.h"
@@ -40,31 +41,13 @@ void ObservationTableWindow::sdp_nichijikei2() {
     std::string path = shd::text_file_path(m_.data_path, m_.sel_year, m_.chiten_no);
     app().mouse_pointer(pointer::Hourglass);
 
-    // Raw fields by day 1 to 31 and item 1 to 31. A month without a line of the station shows no days,
-    // whatever the table before it showed.
-    std::array<std::array<std::int32_t, shd::kDailyItems + 1>, 32> raw{};
-    day_count = 0;
+    // A month without a line of the station shows no days, whatever the table before it showed.
     int station = platform::text::val_integer<int>(platform::text::right_view(m_.chiten_no, 3));
     int month = platform::text::val_integer<int>(m_.sel_month);
-    shd::TextFile file = shd::TextFile::read(path);
-    for (std::size_t i = 0; i < file.record_count(); ++i) {
-        shd::DayLine line = file.line(i);
-        int line_station = line.station();
-        if (line_station != station) {
-            if (line_station > station)
-                break;
-            continue;
-        }
-        if (line.month() != month)
-            continue;
-        int d = line.day();
-        if (d < 1 || d > 31)
-            continue;
-        day_count = std::clamp(line.days_in_month(), 0, 31);
+    const ShdMonthDaily read = read_shd_month_daily(path, station, month);
+    day_count = read.day_count.value_or(0);
+    if (read.day_count)
         m_.sdp_last_day = day_count;
-        for (int n = 1; n <= shd::kDailyItems; ++n)
-            raw[static_cast<std::size_t>(d)][static_cast<std::size_t>(n)] = line.daily_item(n);
-    }
 
     const int rows = day_count + 3;
     MSFlexGrid1.back_color_fixed(12644556);
@@ -96,7 +79,7 @@ void ObservationTableWindow::sdp_nichijikei2() {
             int row = base_row + d + 2;
             if (item == 1)
                 put(row, 0, cstr(d));
-            std::int32_t v = raw[static_cast<std::size_t>(d)][static_cast<std::size_t>(item)];
+            std::int32_t v = read.days[static_cast<std::size_t>(d)][static_cast<std::size_t>(item)];
             if (item <= shd::daily::deepest_snow || item == shd::daily::min_sea_pressure)
                 put(row, col, daily_text::value_cell(m_, item, v, year), grid_align::RightCenter);
             else if (item == shd::daily::day_summary || item == shd::daily::night_summary)
@@ -111,9 +94,9 @@ void ObservationTableWindow::sdp_nichijikei2() {
 
     MSFlexGrid1.redraw(true);
     app().mouse_pointer(pointer::Default);
-    if (!file.ok())
-        data_file_message(problem_of(file.error()), path);
-    else if (int day = file.missing_day(station, month))
+    if (!read.state.ok())
+        data_file_message(problem_of(read.state.error), path);
+    else if (int day = read.state.missing_day)
         data_file_message(Problem::cut_short, path, day);
 }
 

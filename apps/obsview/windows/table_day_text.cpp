@@ -2,6 +2,7 @@
 // observations in the rows of 03, 06, ... 24 h, the day's statistics, the older summary codes and the
 // atmospheric phenomena, for a day from 1873 to March 1989.
 #include "apps/obsview/readers/cell_texts.h"
+#include "apps/obsview/readers/text_file_reads.h"
 #include "apps/obsview/windows/display_window.h"
 
 #include "platform/text/number_format.h"
@@ -55,21 +56,11 @@ void ObservationTableWindow::sdp_datafileread() {
     int month = platform::text::val_integer<int>(m_.sel_month);
     const int day = m_.sel_day;
 
-    // hv: hour 1 to 24 by block item 1 to 10; dv: daily items 1 to 31. Raw field numbers, zero where the file
-    // gives nothing.
-    std::array<std::array<std::int32_t, shd::kObsItems + 1>, 25> hv{};
-    std::array<std::int32_t, shd::kDailyItems + 1> dv{};
-    shd::TextFile file = shd::TextFile::read(path);
-    if (auto line = file.ok() ? file.find_day(station, month, day) : std::nullopt) {
-        for (int b = 1; b <= shd::kObsBlocks; ++b) {
-            shd::ObsBlock block = line->block(b);
-            for (int i = 1; i <= shd::kObsItems; ++i)
-                hv[static_cast<std::size_t>(shd::block_hour(b))][static_cast<std::size_t>(i)] = block.item(i);
-        }
-        m_.sdp_last_day = line->days_in_month();
-        for (int n = 1; n <= shd::kDailyItems; ++n)
-            dv[static_cast<std::size_t>(n)] = line->daily_item(n);
-    }
+    const ShdDay read = read_shd_day(path, station, month, day);
+    if (read.days_in_month)
+        m_.sdp_last_day = *read.days_in_month;
+    const ShdHours& hv = read.hours;
+    const ShdDaily& dv = read.daily;
 
     MSFlexGrid1.visible(true);
     MSFlexGrid1.redraw(false);
@@ -136,9 +127,9 @@ void ObservationTableWindow::sdp_datafileread() {
     mnu_hyoshi.enabled(false);
     MSFlexGrid1.redraw(true);
     app().mouse_pointer(pointer::Arrow);
-    if (!file.ok())
-        data_file_message(problem_of(file.error()), path);
-    else if (int missing = file.missing_day(station, month); missing && missing <= day)
+    if (!read.state.ok())
+        data_file_message(problem_of(read.state.error), path);
+    else if (int missing = read.state.missing_day; missing && missing <= day)
         data_file_message(Problem::cut_short, path, day); // the day lies beyond the cut
 }
 

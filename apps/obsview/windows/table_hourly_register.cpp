@@ -1,7 +1,8 @@
 // The hourly series from the register file: every hour of every day of the month, one grid row each, for a
 // month from April 1989 on.
 #include "apps/obsview/readers/cell_texts.h"
-#include "apps/obsview/readers/formatters.h"
+#include "apps/obsview/readers/register_reads.h"
+#include "apps/obsview/windows/display_cells.h"
 #include "apps/obsview/windows/display_window.h"
 
 #include "platform/text/number_format.h"
@@ -57,20 +58,8 @@ void ObservationTableWindow::genbo_jijikei() {
         MSFlexGrid1.col_alignment(c, grid_align::LeftTop);
 
     // Each record's hours go under the day it carries, not under its place in the file.
-    std::vector<std::array<std::array<std::int16_t, shared::sd::kHourlyItems + 1>, 25>> hours(32);
-    for (auto& day : hours)
-        for (auto& hour : day)
-            hour.fill(0);
-    for (int d = 1; d <= day_count; ++d) {
-        shared::sd::DayRecord rec = file->day(d);
-        int carried = rec.day_of_month() % 100;
-        if (carried < 1 || carried > 31)
-            continue;
-        for (int h = 1; h <= 24; ++h)
-            for (int i = 1; i <= shared::sd::kHourlyItems; ++i)
-                hours[static_cast<std::size_t>(carried)][static_cast<std::size_t>(h)]
-                     [static_cast<std::size_t>(i)] = rec.hourly(h, i);
-    }
+    const std::vector<RegisterHours> hours =
+        file ? register_hours_by_day(*file, day_count) : std::vector<RegisterHours>(32);
 
     using Fmt = void (*)(ObservationTableWindow&, double, int, Kind);
     struct Column {

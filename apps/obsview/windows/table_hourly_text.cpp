@@ -1,6 +1,7 @@
 // The hourly series from the daily text file: the month's three-hourly observations in the layout of the
 // register file's hourly series, for a month from 1873 to March 1989.
 #include "apps/obsview/readers/cell_texts.h"
+#include "apps/obsview/readers/text_file_reads.h"
 #include "apps/obsview/windows/display_window.h"
 
 #include "platform/text/number_format.h"
@@ -39,37 +40,13 @@ void ObservationTableWindow::sdp_jijikei() {
     std::string path = shd::text_file_path(m_.data_path, m_.sel_year, m_.chiten_no);
     app().mouse_pointer(pointer::Hourglass);
 
-    // Observations by day 1 to 31, hour 3, 6, ... 24 and block item 1 to 10. A month without a line of the
-    // station shows no days, whatever the table before it showed.
-    std::vector<std::array<std::array<std::int32_t, shd::kObsItems + 1>, 25>> obs(32);
-    for (auto& day : obs)
-        for (auto& hour : day)
-            hour.fill(0);
-    day_count = 0;
+    // A month without a line of the station shows no days, whatever the table before it showed.
     int station = platform::text::val_integer<int>(platform::text::right_view(m_.chiten_no, 3));
     int month = platform::text::val_integer<int>(m_.sel_month);
-    shd::TextFile file = shd::TextFile::read(path);
-    for (std::size_t i = 0; i < file.record_count(); ++i) {
-        shd::DayLine line = file.line(i);
-        int line_station = line.station();
-        if (line_station == station && line.month() == month) {
-            int d = line.day();
-            if (d < 1 || d > 31)
-                continue;
-            for (int b = 1; b <= shd::kObsBlocks; ++b) {
-                shd::ObsBlock block = line.block(b);
-                for (int item = 1; item <= shd::kObsItems; ++item)
-                    obs[static_cast<std::size_t>(d)][static_cast<std::size_t>(shd::block_hour(b))]
-                       [static_cast<std::size_t>(item)] = block.item(item);
-            }
-            day_count = std::clamp(line.days_in_month(), 0, 31);
-            m_.sdp_last_day = day_count;
-        }
-        if (line_station == station && line.month() > month)
-            break;
-        if (line_station > station)
-            break;
-    }
+    const ShdMonthHourly read = read_shd_month_hourly(path, station, month);
+    day_count = read.day_count.value_or(0);
+    if (read.day_count)
+        m_.sdp_last_day = day_count;
 
     col_offset = 0;
     base_row = 0;
@@ -92,7 +69,7 @@ void ObservationTableWindow::sdp_jijikei() {
         for (int h = 1; h <= 24; ++h) {
             int row = 24 * (d - 1) + h + 2 + base_row;
             put(row, 0, format_number(d, "00日 ") + format_number(h, "00時"), grid_align::RightCenter);
-            const auto& values = obs[static_cast<std::size_t>(d)][static_cast<std::size_t>(h)];
+            const auto& values = read.days[static_cast<std::size_t>(d)][static_cast<std::size_t>(h)];
             for (auto [item, col] : kColumns)
                 put(row, col, hourly_text::cell(m_, item, values[static_cast<std::size_t>(item)]),
                     grid_align::RightCenter);
@@ -104,9 +81,9 @@ void ObservationTableWindow::sdp_jijikei() {
     MSFlexGrid1.row(0);
     MSFlexGrid1.col(0);
     MSFlexGrid1.redraw(true);
-    if (!file.ok())
-        data_file_message(problem_of(file.error()), path);
-    else if (int day = file.missing_day(station, month))
+    if (!read.state.ok())
+        data_file_message(problem_of(read.state.error), path);
+    else if (int day = read.state.missing_day)
         data_file_message(Problem::cut_short, path, day);
 }
 
