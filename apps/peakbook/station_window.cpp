@@ -86,6 +86,11 @@ void text_cm(const print::PrintSurface& pr, double x, double y, const char* face
     pr.text_at(x * kCm, y * kCm, face, size, t);
 }
 
+void text_cm_clear(const print::PrintSurface& pr, double x, double y, const char* face, double size,
+                   const std::string& t) {
+    pr.text_clear_of_rules(x * kCm, y * kCm, face, size, t);
+}
+
 void rule_cm(const print::PrintSurface& pr, double x1, double y1, double x2, double y2) {
     pr.rule(x1 * kCm, y1 * kCm, x2 * kCm, y2 * kCm, 2);
 }
@@ -323,29 +328,11 @@ void StationWindow::data_print() {
             const double T = block == 0 ? y0 : lower;
             // Spans b(k)-b(k+1): the upper block shows grid column k, the lower one k + 7 after the first
             // two.
+            auto column_of = [&](int k) { return (block == 0 || k < 2) ? k : k + 7; };
             int last_span = 0;
-            for (int k = 0; k <= 8; ++k) {
-                const int c = (block == 0 || k < 2) ? k : k + 7;
-                if (c >= g.cols())
-                    break;
-                last_span = k;
-                const double x = x0 + b[static_cast<std::size_t>(k)];
-                const double hx = k == 0 ? (one ? 1.3 : 1.8) : k == 1 ? 0.25 : (one ? 1.4 : 1.0);
-                text_cm(pr, x + hx, T + 0.05, "ＭＳ ゴシック", 6.5, cell(0, c));
-                for (int r = 1; r <= n; ++r) {
-                    const double y = T + pitch * r + 0.05;
-                    if (k < 2) {
-                        text_cm(pr, x + 0.1, y, "ＭＳ ゴシック", 6.5, cell(r, c));
-                    } else {
-                        const int field = !one ? 19 : (block == 0 && r == 28 ? 22 : 25);
-                        // A season's value with its full-width "寒候年" is wider than the old face set it;
-                        // it is set at the size that ends before the next column's rule.
-                        const std::string t = print::right_in_field(cell(r, c), field);
-                        text_cm(pr, x + 0.1, y, "ＭＳ 明朝",
-                                print::size_to_fit("ＭＳ 明朝", 6.5, t, (w - 0.1 - 0.03) * kCm), t);
-                    }
-                }
-            }
+            while (last_span < 8 && column_of(last_span + 1) < g.cols())
+                ++last_span;
+            // The rules first, so that each text of the tight cells can be measured against them.
             const double R = x0 + b[static_cast<std::size_t>(last_span + 1)];
             const double bottom = T + pitch * (n + 1);
             rule_cm(pr, x0, T, R, T);
@@ -354,6 +341,21 @@ void StationWindow::data_print() {
             for (int k = 0; k <= last_span + 1; ++k)
                 rule_cm(pr, x0 + b[static_cast<std::size_t>(k)], T, x0 + b[static_cast<std::size_t>(k)],
                         bottom);
+            for (int k = 0; k <= last_span; ++k) {
+                const int c = column_of(k);
+                const double x = x0 + b[static_cast<std::size_t>(k)];
+                const double hx = k == 0 ? (one ? 1.3 : 1.8) : k == 1 ? 0.25 : (one ? 1.4 : 1.0);
+                text_cm_clear(pr, x + hx, T + 0.05, "ＭＳ ゴシック", 6.5, cell(0, c));
+                for (int r = 1; r <= n; ++r) {
+                    const double y = T + pitch * r + 0.05;
+                    if (k < 2) {
+                        text_cm_clear(pr, x + 0.1, y, "ＭＳ ゴシック", 6.5, cell(r, c));
+                    } else {
+                        const int field = !one ? 19 : (block == 0 && r == 28 ? 22 : 25);
+                        text_cm_clear(pr, x + 0.1, y, "ＭＳ 明朝", 6.5, print::right_in_field(cell(r, c), field));
+                    }
+                }
+            }
         }
     });
 }

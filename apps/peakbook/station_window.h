@@ -49,6 +49,10 @@ void print_run(platform::ui::App& app, platform::ui::Grid& grid, const std::stri
 // A text and a ruled line of the one-sheet prints, at centimetres from the page origin.
 void text_cm(const shared::print::PrintSurface& pr, double x, double y, const char* face, double size,
              const std::string& text);
+// A text of a tight cell, drawn after its rules: at its place, moved the least (at most half a millimetre)
+// only where its ink would touch or cross one of them.
+void text_cm_clear(const shared::print::PrintSurface& pr, double x, double y, const char* face, double size,
+                   const std::string& text);
 void rule_cm(const shared::print::PrintSurface& pr, double x1, double y1, double x2, double y2);
 
 class StationWindow : public platform::ui::Form {

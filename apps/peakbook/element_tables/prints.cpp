@@ -246,13 +246,6 @@ void AllStationWindow::data_print() {
         const auto x =
             one ? edges({3.2, 3.2, 3.2, 3.2, 3.2, 3.2, 3.2, 3.2}) : edges({4.1, 3, 3, 3, 3, 3, 3, 3});
         const int field = one ? 25 : 19, per_sheet = one ? 14 : 28;
-        // The one-month rows stand 0.25 cm apart with the text 0.05 cm below the rule: our face's 6.5-point
-        // glyphs, taller in their em than the old face's, reach the rule under them; a point smaller they stand
-        // inside their rows. An element's name is set no wider than its column.
-        const double size = one ? 5.5 : 6.5;
-        auto name_size = [&](const std::string& t) {
-            return print::size_to_fit(kGothic, size, t, (x[1] - x[0] - 0.1 - 0.03) * 567);
-        };
         const int rows = g.rows();
         int j = 0, k = 0;
         auto column = [&](double a, double b, double dy) {
@@ -273,21 +266,21 @@ void AllStationWindow::data_print() {
             if (k == 1) {
                 if (band == 1)
                     text_cm(pr, X0 + 0.3, Y0 - 0.5, kGothic, 13, lbltitle.caption());
-                for (int r = 0; r < rows; ++r) {
-                    const std::string name = cell(g, r, 0);
-                    text_cm(pr, X0 + x[0] + 0.1, Y0 + pitch * r + 0.05 + dy, kGothic, name_size(name), name);
-                }
+                // The rules before the texts, so that a text whose ink would touch one (the one-month rows
+                // are tight) is measured against it.
                 column(x[0], x[1], dy);
+                for (int r = 0; r < rows; ++r)
+                    text_cm_clear(pr, X0 + x[0] + 0.1, Y0 + pitch * r + 0.05 + dy, kGothic, 6.5, cell(g, r, 0));
             }
+            column(x[static_cast<std::size_t>(k)], x[static_cast<std::size_t>(k + 1)], dy);
             for (int r = 0; r < rows; ++r) {
                 const double y = Y0 + pitch * r + 0.05 + dy;
                 if (r == 0)
-                    text_cm(pr, X0 + x[static_cast<std::size_t>(k)] + 0.1, y, kGothic, size, cell(g, 0, c));
+                    text_cm_clear(pr, X0 + x[static_cast<std::size_t>(k)] + 0.1, y, kGothic, 6.5, cell(g, 0, c));
                 else
-                    text_cm(pr, X0 + x[static_cast<std::size_t>(k)] + 0.1, y, kMincho, size,
-                            print::right_in_field(cell(g, r, c), field));
+                    text_cm_clear(pr, X0 + x[static_cast<std::size_t>(k)] + 0.1, y, kMincho, 6.5,
+                                  print::right_in_field(cell(g, r, c), field));
             }
-            column(x[static_cast<std::size_t>(k)], x[static_cast<std::size_t>(k + 1)], dy);
             if (k == 7) {
                 k = 0;
                 if (band == 1)

@@ -889,6 +889,15 @@ TEST_F(PeakbookTest, PerStationSheetPrint) {
     // The headings: the whole year first in the upper block, July first in the lower one.
     EXPECT_EQ(text_at(page, 1.3 + 4.6 + 1.4, 1.05)->text, "全年");
     EXPECT_EQ(text_at(page, 1.3 + 4.6 + 1.4, 10.35)->text, "7月");
+    // Every heading, name and value in its 6.5 points, a season's value with its full-width year too, though
+    // it reaches past its column.
+    int seasons = 0;
+    for (const auto& item : page.items)
+        if (const auto* x = std::get_if<platform::draw::TextItem>(&item); x && x != title) {
+            EXPECT_EQ(x->font.size, 6.5) << x->text;
+            seasons += x->text.find("寒候年") != std::string::npos && x->text.find('(') != std::string::npos;
+        }
+    EXPECT_GT(seasons, 0);
 }
 
 TEST_F(PeakbookTest, TenRankSheetPrintAndAFailedJob) {

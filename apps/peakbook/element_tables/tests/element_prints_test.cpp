@@ -301,10 +301,30 @@ TEST_F(ElementPrintsTest, OneMonthAllStationSheetsTakeTwoBands) {
     ASSERT_EQ(doc.pages.size(), 2u);
     const double X0 = 1.5, Y0 = 1.0;
     const auto& p1 = doc.pages[0];
-    // The second band 9.55 cm below the first, rows 0.25 cm apart; the whole band stays on the sheet.
-    EXPECT_EQ(text(p1, X0 + 3.2 + 0.1, Y0 + 0.05 + 9.55), "47408 地点8");
-    EXPECT_EQ(text(p1, X0 + 0.1, Y0 + 0.25 * 36 + 0.05 + 9.55), "日平均気温25℃以上年間日数");
+    // The second band 9.55 cm below the first, rows 0.25 cm apart; the whole band stays on the sheet. In these
+    // tight rows the head row and the last name stand the least above their places that clears the rules
+    // under them (at most half a millimetre).
+    auto near = [&](double x_cm, double y_cm) -> const platform::draw::TextItem* {
+        for (const auto& item : p1.items)
+            if (const auto* t = std::get_if<platform::draw::TextItem>(&item))
+                if (std::abs(t->x - x_cm * 567) < 1 && t->y <= y_cm * 567 + 1 && t->y >= y_cm * 567 - 28.5)
+                    return t;
+        return nullptr;
+    };
+    ASSERT_NE(near(X0 + 3.2 + 0.1, Y0 + 0.05 + 9.55), nullptr);
+    EXPECT_EQ(near(X0 + 3.2 + 0.1, Y0 + 0.05 + 9.55)->text, "47408 地点8");
+    ASSERT_NE(near(X0 + 0.1, Y0 + 0.25 * 36 + 0.05 + 9.55), nullptr);
+    EXPECT_EQ(near(X0 + 0.1, Y0 + 0.25 * 36 + 0.05 + 9.55)->text, "日平均気温25℃以上年間日数");
+    EXPECT_EQ(text(p1, X0 + 3.2 + 0.1, Y0 + 0.25 * 36 + 0.05 + 9.55).size(), 25u);
     EXPECT_LT((Y0 + 0.25 * 37 + 9.55) * 567, 21.0 * 567);
+    // Names, headings and values in their 6.5 points, a name longer than its column too; the title 13, the note
+    // 7.5.
+    for (const auto& page : doc.pages)
+        for (const auto& item : page.items)
+            if (const auto* t = std::get_if<platform::draw::TextItem>(&item)) {
+                const double size = t->text.starts_with("極値一覧") ? 13 : t->text.starts_with("統計期間") ? 7.5 : 6.5;
+                EXPECT_EQ(t->font.size, size) << t->text;
+            }
     EXPECT_EQ(text(doc.pages[1], X0 + 0.2, Y0 + 9.35), "統計期間は地点、要素によって異なります。");
 }
 
