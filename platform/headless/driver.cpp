@@ -723,6 +723,13 @@ void Driver::restore(const std::string& name) {
 void Driver::switch_to(const std::string& name) {
     check_running();
     ui::Form& f = taskbar_target(name);
+    // Behind a box or a modal window, the box or the modal window keeps the keyboard, as the window manager
+    // gives it back.
+    if (backend_.box())
+        return;
+    for (ui::Form* other : app().forms())
+        if (other != &f && other->modal())
+            return;
     act([&f] { f.user_activate(); });
 }
 
