@@ -87,10 +87,8 @@ class FormView final : public ui::FormPeer {
     void frame_title_due();
     // Qt reports this view's window active.
     void window_activated();
-    // The program's window this one is held over while both are on show: its owner; for a modal window
-    // without one, the window it came up over, so that the window manager never stacks that window over the
-    // one that blocks it (null for none).
-    const ui::Form* held_over() const;
+    // The program's window this one is held over while both are on show (its owner; null for none).
+    const ui::Form* held_over() const { return form_->owner(); }
 
   private:
     struct View {
@@ -214,7 +212,6 @@ class FormView final : public ui::FormPeer {
     std::uint64_t form_drawing_ = ~std::uint64_t{0};
     bool shown_ = false;
     bool modal_applied_ = false;
-    const ui::Form* modal_over_ = nullptr; // the program's window that was active as this one came up modal
     bool placing_window_ = false;
     bool coming_up_ = false; // a child window between the program's show and its state on the screen
     int press_button_ = 0;

@@ -423,13 +423,6 @@ void FormView::show() {
             top_->setAttribute(Qt::WA_ShowWithoutActivating);
     }
     QWidget* w = window();
-    if (!w->isVisible()) {
-        // The window a modal one comes up over is the active one, the frame of an active child.
-        const ui::Form* over = form_->modal() && top_ ? form_->app().active_form() : nullptr;
-        if (over && over->mdi_parent())
-            over = over->mdi_parent();
-        modal_over_ = over != form_ ? over : nullptr;
-    }
     if (form_->modal() != modal_applied_)
         set_modal(form_->modal());
     // The states a child window passes through while it comes up (shown, then maximised) are the program's,
@@ -469,12 +462,6 @@ void FormView::hide() {
         set_modal(false);
     if (top_)
         set_.hold_stacking();
-}
-
-const ui::Form* FormView::held_over() const {
-    if (const ui::Form* owner = form_->owner())
-        return owner;
-    return form_->modal() && modal_over_ && modal_over_->visible() ? modal_over_ : nullptr;
 }
 
 void FormView::set_modal(bool modal) {
