@@ -31,6 +31,8 @@ shared::SplashDesign splash_design() {
         w.Label5.move(2400, 3555);
         w.Label3.move(240, 4830, 6855, 375);
         w.Label4.move(0, 5520, 7335, 315);
+        // It stays open behind the menu for the whole run: brought up from a taskbar, it stays behind it.
+        w.stays_behind(true);
     };
     return d;
 }

@@ -720,6 +720,19 @@ void Driver::restore(const std::string& name) {
     act([&f] { f.user_window_state(ui::window_state::Normal); });
 }
 
+void Driver::switch_to(const std::string& name) {
+    check_running();
+    ui::Form& f = taskbar_target(name);
+    // Behind a box or a modal window, the box or the modal window keeps the keyboard, as the window manager
+    // gives it back.
+    if (backend_.box())
+        return;
+    for (ui::Form* other : app().forms())
+        if (other != &f && other->modal())
+            return;
+    act([&f] { f.user_activate(); });
+}
+
 Box& Driver::box_of(Box::Kind k, const char* what) const {
     Box* b = backend_.box();
     if (!b || b->kind != k)

@@ -84,6 +84,9 @@ class UserDriver {
     // minimised child's in its title bar; a top-level window the user minimised comes back as a taskbar
     // brings it.
     virtual void restore(const std::string& form) = 0;
+    // The window chosen in a taskbar: a top-level window on show, brought up and given the keyboard by the
+    // window manager (headless: made the active window), wherever the program keeps it in the stacking.
+    virtual void switch_to(const std::string& form) = 0;
     // What keeps FORM from being in front: empty when it is on show, not minimised, and no other window of
     // the program lies over it (headless, where windows are not stacked: on show and not minimised).
     virtual std::string front_fault(const std::string& form);
@@ -194,6 +197,8 @@ class UserDriver {
     ui::Form& title_bar_target(const std::string& name) const;
     // The window a user can restore: a maximised child window, or a minimised window.
     ui::Form& restore_target(const std::string& name) const;
+    // The window a taskbar lists: a top-level window on show that is in the taskbar.
+    ui::Form& taskbar_target(const std::string& name) const;
     // The toolkit's answer code of BUTTON (ok cancel …), which the message box must offer.
     static int answer_code(const Box& box, const std::string& button);
     // A key as a script names it ("Enter", "F5", "a", "Ctrl+X"): its bare name and the toolkit's shift bits
@@ -253,6 +258,7 @@ class Driver final : public UserDriver {
     void close(const std::string& form) override;
     void minimise(const std::string& form) override;
     void restore(const std::string& form) override;
+    void switch_to(const std::string& form) override;
     void wheel(const std::string& target, int notches, int row = -1, int col = -1) override;
     void scroll(const std::string& target, const std::string& how, int times) override;
     void answer(const std::string& button) override;

@@ -196,6 +196,8 @@ class Runner {
             d().minimise(word());
         } else if (verb == "restore") {
             d().restore(word());
+        } else if (verb == "switch") {
+            d().switch_to(word());
         } else if (verb == "wheel") {
             std::string target = word();
             int notches = number();

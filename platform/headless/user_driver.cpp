@@ -515,6 +515,17 @@ ui::Form& UserDriver::restore_target(const std::string& name) const {
     return f;
 }
 
+ui::Form& UserDriver::taskbar_target(const std::string& name) const {
+    ui::Form& f = form(name);
+    if (!f.visible())
+        throw DriverError("window " + name + " is not on show");
+    if (f.mdi_parent())
+        throw DriverError("window " + name + " is a child window: no taskbar lists it");
+    if (!f.state().show_in_taskbar)
+        throw DriverError("window " + name + " is not in the taskbar");
+    return f;
+}
+
 std::string UserDriver::front_fault(const std::string& name) {
     std::string fault;
     read([&] {

@@ -237,6 +237,20 @@ void DesktopDriver::restore(const std::string& name) {
     settle();
 }
 
+void DesktopDriver::switch_to(const std::string& name) {
+    unsigned long window = 0;
+    gui([&] {
+        check_running();
+        FormView* v = backend_->view_of(taskbar_target(name));
+        QWidget* w = v ? v->window() : nullptr;
+        if (!w || !w->isWindow() || !w->isVisible())
+            throw DriverError("window " + name + " is not on show");
+        window = w->winId();
+    });
+    x_.activate(window);
+    settle();
+}
+
 std::string DesktopDriver::front_fault(const std::string& name) {
     std::string fault = UserDriver::front_fault(name);
     if (!fault.empty())

@@ -224,9 +224,10 @@ void DesktopDriver::close_completer(const QPointer<QLineEdit>& edit) {
 // A program's own list of printers offers a PDF file where the machine has no queue, and asks for the file in
 // a save dialog that a script written for a machine with a queue does not expect: it is answered, as the
 // print dialog's PDF printer is, with a scratch file (a new one each time, so that no question to replace a
-// file comes up), and `show printed` says so.
+// file comes up), and `show printed` says so. A script that said `printer asks` expects where its prints go to
+// be asked, and answers this dialog itself.
 void DesktopDriver::answer_print_file() {
-    if (answering_print_file_)
+    if (answering_print_file_ || script_answers_print_file_)
         return;
     bool asked = false;
     gui([&] {
@@ -352,6 +353,7 @@ void DesktopDriver::printer_cancel() {
 }
 
 void DesktopDriver::printer_asks() {
+    script_answers_print_file_ = true;
     gui([&] {
         check_running();
         backend_->forget_print_target();

@@ -152,6 +152,7 @@ class DesktopDriver final : public DesktopInput {
     void close(const std::string& name) override;
     void minimise(const std::string& name) override;
     void restore(const std::string& name) override;
+    void switch_to(const std::string& name) override;
     std::string front_fault(const std::string& name) override;
     std::string keyboard_fault(const std::string& name) override;
     void click_at(const QPointer<QWidget>& w, QPoint local, int clicks) override;
@@ -288,6 +289,8 @@ class DesktopDriver final : public DesktopInput {
     std::string temp_dir_, print_file_;
     std::vector<std::string> print_files_, print_notes_; // the files answered for a PDF printer
     bool answering_print_file_ = false;
+    // After `printer asks` the script answers where a print goes: the program's own PDF printer's file dialog too.
+    bool script_answers_print_file_ = false;
     std::vector<headless::Started> started_programs_;
     std::vector<draw::Document> printed_;
     std::vector<headless::ShownMessage> messages_;

@@ -16,6 +16,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -111,9 +112,17 @@ int run_dialog(WindowSet& set, QDialog& d, WindowSet::BoxOnShow what) {
         WindowSet& set;
         ~Leave() { set.boxes_on_show.pop_back(); }
     } leave{set};
+    QPointer<QWidget> owner = d.parentWidget() ? d.parentWidget()->window() : nullptr;
     int r = d.exec();
     set.dialog_coming(nullptr);
     set.pop_modal(&d);
+    // The window the dialog belonged to comes back to the front with the keyboard, where the program still
+    // works in it: the window manager gives the focus back as it likes (to the window under a modal one,
+    // which Qt then blocks, so that the program looks hung).
+    if (owner && owner->isVisible())
+        for (FormView* v : set.views())
+            if (v->window() == owner && v->form().app().active_form() == &v->form())
+                set.request_active(owner);
     return r;
 }
 

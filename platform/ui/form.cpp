@@ -69,6 +69,10 @@ void Form::load() {
     if (loaded_ || loading_)
         return;
     loading_ = true;
+    // A child window lives in its frame: loading it loads the frame and shows it, as the old frames did, so
+    // that a table opened again after its frame was closed comes up in it, not in a frame nobody sees.
+    if (mdi_parent_ && !mdi_parent_->visible())
+        mdi_parent_->show();
     s_ = FormState{};
     normal_ = {};
     stacking_front_ = stacking_back_ = 0;

@@ -469,6 +469,26 @@ TEST(FormSize, ArrangedChildrenLeaveTheRowOfTheIcons) {
     }
 }
 
+// A child window loads its frame and shows it: the first time and after the user closed the frame, which
+// took the child with it.
+TEST(FormLifecycle, AChildsLoadShowsItsFrame) {
+    platform::headless::HeadlessBackend backend;
+    App app{backend, "test", "/tmp"};
+    Form frame(app, "Frame");
+    frame.make_mdi_frame();
+    Form child(app, "Child");
+    child.make_mdi_child(frame);
+    for (int round = 0; round < 2; ++round) {
+        child.load();
+        EXPECT_TRUE(frame.visible()) << round;
+        child.show();
+        EXPECT_TRUE(child.visible()) << round;
+        frame.user_close();
+        EXPECT_FALSE(frame.loaded()) << round;
+        EXPECT_FALSE(child.loaded()) << round;
+    }
+}
+
 TEST(WindowFont, ControlsWithoutAFontOfTheirOwnTakeTheirWindowsAlsoAfterAReload) {
     platform::headless::HeadlessBackend backend;
     App app{backend, "test", "/tmp"};
