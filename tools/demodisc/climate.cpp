@@ -1344,19 +1344,29 @@ StormDay storm_day(Random& rnd, const Station& s, int month, bool wet, double or
 
 } // namespace
 
+// How much lighter new snow near freezing lies as it falls than once it has settled in the hours after (cm a
+// millimetre of water), the share of that loft it loses an hour, and the degrees at which no flake lies on
+// bare ground.
+constexpr double kFreshLoft = 0.65, kFreshSettling = 0.15, kLanding = 0.6;
+
 double snow_hour(SnowPack& snow, double temperature, double precipitation, double radiation) {
     // Below half a degree all of the fall is snow, above two and a half all rain, between them a mixture;
     // new snow lies wet and heavy near freezing (0.85 cm a millimetre of water at 0 degrees), fluffier in
     // the cold, and the more so in a deep frost, as an hour's snowfall is measured there (1.6 cm at -5
     // degrees, 2.5 at -11 and below: the fine dry snow of Hokkaido's interior, the most in its midwinter).
-    const double snow_share = std::clamp((2.5 - temperature) / 2, 0.0, 1.0);
+    const double snow_share = std::clamp((2.5 - temperature) / 2, 0.0, 1.0) *
+                              (snow.depth < 1 ? std::clamp(1 - temperature / kLanding, 0.0, 1.0) : 1.0);
     const double water = precipitation * snow_share, rain = precipitation - water;
     // What an hour brings beyond 2 mm is a heavy fall's, wind-packed and rimed: 0.6 cm a millimetre.
-    const double fluff = temperature > -2 ? 0.85 - 0.1 * temperature : 1.05 + 0.18 * (-2 - temperature);
-    const double cm = std::min(water, 2.0) * std::clamp(fluff, 0.6, 2.5) + 0.6 * std::max(0.0, water - 2.0);
+    const auto lying = [&](double fluff) {
+        return std::min(water, 2.0) * std::clamp(fluff, 0.6, 2.5) + 0.6 * std::max(0.0, water - 2.0);
+    };
+    const double settled_fluff = temperature > -2 ? 0.85 - 0.1 * temperature : 1.05 + 0.18 * (-2 - temperature);
+    const double cm = lying(settled_fluff + kFreshLoft * std::clamp((temperature + 6) / 4, 0.0, 1.0));
     if (snow.water <= 0)
         snow.warmth = temperature;
     snow.depth += cm, snow.water += water;
+    snow.fresh += cm - lying(settled_fluff);
     if (snow.water <= 0)
         return cm;
     // Degree-hour melt, 0.16 mm of water a degree-hour (about 4 mm a degree-day), the rain's warmth and the
@@ -1383,6 +1393,9 @@ double snow_hour(SnowPack& snow, double temperature, double precipitation, doubl
     snow.depth *= total > 0 ? snow.water / total : 0;
     // Settling: the pack draws together, new snow by a tenth to a sixth in its first day (a wet one near
     // freezing the faster), a cold pack towards a density of 0.3, a wet one faster towards 0.45.
+    snow.fresh *= total > 0 ? snow.water / total : 0;
+    const double drawn = snow.fresh * kFreshSettling;
+    snow.depth -= drawn, snow.fresh -= drawn;
     const double settled = snow.water / (snow.liquid > 0 || temperature >= 0 ? 4.5 : 3.0);
     if (snow.depth > settled)
         snow.depth -=

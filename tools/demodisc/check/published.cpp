@@ -1,5 +1,5 @@
 // The climate against what a climatologist knows of it: the anchor offices' frost seasons within the days of
-// their published normals, the sunshine normals about the published ones, no month's heat beyond what its
+// their published normals, the sunshine and snowfall normals about the published ones, no month's heat beyond what its
 // season brings, and no station's long series whose warmest month of a kind stays under its normal.
 #include "apps/vorudovu/rank_file.h"
 #include "shared/rank/rank_line.h"
@@ -26,6 +26,12 @@ constexpr int kFrostDays = 11;
 // A station's sunshine normal of the year against the published one: each within this share, their mean
 // within the smaller one.
 constexpr double kSunshineEach = 0.20, kSunshineMean = 0.04;
+// The published yearly snowfall (cm) of offices a climatologist knows, the Japan Meteorological Agency's of
+// 1971-2000, and the factor the disc's normal may stray by.
+constexpr std::pair<int, double> kPublishedSnowfall[] = {{47604, 253}, {47575, 567}, {47662, 8}};
+constexpr double kSnowFactor = 1.5;
+
+
 // The most a month's highest may stand over its normal mean, K, and how much more for each degree its normal
 // stands under the warmest month's (a winter's warm spell ranges the further from its cold mean).
 constexpr double kHottest = 15, kPerSeasonDegree = 0.2;
@@ -124,6 +130,31 @@ void sunshine_normals(CheckReport& r) {
                            std::to_string(n) + " stations)");
 }
 
+void snowfall_normals(CheckReport& r) {
+    for (const auto& [number, published] : kPublishedSnowfall) {
+        const fs::path path =
+            r.root / "normal_surface" / "monthly" / ("nml_sfc_m_" + std::to_string(number) + ".csv");
+        if (!fs::exists(path))
+            continue;
+        ++r.files;
+        std::istringstream in(read_bytes(path));
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream l(line);
+            int kind = 0, item = 0, years = 0, from = 0, to = 0;
+            long station = 0;
+            if (!(l >> kind >> station >> item >> years >> from >> to) || item != 6000)
+                continue;
+            long value = 0;
+            int mark = 0;
+            for (int k = 0; k < 13 && (l >> value >> mark); ++k) {
+            }
+            if (value > kSnowFactor * published || value < published / kSnowFactor)
+                r.breach(path, "the year's snowfall " + std::to_string(value) + " cm against the published " +
+                                   fixed(published, 0) + ", beyond a factor " + fixed(kSnowFactor));
+        }
+    }
+}
+
 // The hottest a month's highest may be at a station of those normals and height.
 double month_bound(const climate::Station& s, int month) {
     const double warmest = *std::max_element(s.normal_t.begin(), s.normal_t.end()),
@@ -181,6 +212,7 @@ void month_heat(CheckReport& r) {
 
 CHECK_RULE("published: the anchors' frost dates within their normals' days", frost_dates);
 CHECK_RULE("published: the sunshine normals about the published", sunshine_normals);
+CHECK_RULE("published: the yearly snowfall within a factor of the published", snowfall_normals);
 CHECK_RULE("published: a month's heat within its season, a series' months about their normals", month_heat);
 
 } // namespace demodisc
