@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -96,34 +97,43 @@ constexpr std::pair<int, double> kPublishedSunshine[] = {
     {47827, 1942}, {47936, 1727}, {47409, 1878}, {47430, 1745}, {47624, 2155},
 };
 
+// Each year's value of an item of a station's monthly normals (the line's thirteenth value, after the months',
+// each with its mark), counting the file read; nothing where the file or the item is missing.
+std::optional<long> year_normal(CheckReport& r, int number, int item, fs::path& path) {
+    path = r.root / "normal_surface" / "monthly" / ("nml_sfc_m_" + std::to_string(number) + ".csv");
+    if (!fs::exists(path))
+        return std::nullopt;
+    ++r.files;
+    std::istringstream in(read_bytes(path));
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream l(line);
+        int kind = 0, it = 0, years = 0, from = 0, to = 0;
+        long station = 0;
+        if (!(l >> kind >> station >> it >> years >> from >> to) || it != item)
+            continue;
+        long value = 0;
+        int mark = 0, k = 0;
+        while (k < 13 && (l >> value >> mark))
+            ++k;
+        if (k == 13)
+            return value;
+    }
+    return std::nullopt;
+}
+
 void sunshine_normals(CheckReport& r) {
     double sum = 0;
     int n = 0;
-    fs::path last;
+    fs::path path, last;
     for (const auto& [number, published] : kPublishedSunshine) {
-        const fs::path path =
-            r.root / "normal_surface" / "monthly" / ("nml_sfc_m_" + std::to_string(number) + ".csv");
-        if (!fs::exists(path))
+        const auto value = year_normal(r, number, 3500, path);
+        if (!value)
             continue;
-        ++r.files;
-        // The year's value is the line's thirteenth (the months', then the year's, each with its mark).
-        std::istringstream in(read_bytes(path));
-        for (std::string line; std::getline(in, line);) {
-            std::istringstream l(line);
-            int kind = 0, item = 0, years = 0, from = 0, to = 0;
-            long station = 0;
-            if (!(l >> kind >> station >> item >> years >> from >> to) || item != 3500)
-                continue;
-            long value = 0;
-            int mark = 0;
-            for (int k = 0; k < 13 && (l >> value >> mark); ++k) {
-            }
-            const double hours = value / 10.0, off = hours / published - 1;
-            sum += off, ++n, last = path;
-            if (std::abs(off) > kSunshineEach)
-                r.breach(path, "the year's sunshine " + fixed(hours) + " h against the published " +
-                                   fixed(published, 0) + ", " + fixed(100 * off, 0) + " %");
-        }
+        const double hours = *value / 10.0, off = hours / published - 1;
+        sum += off, ++n, last = path;
+        if (std::abs(off) > kSunshineEach)
+            r.breach(path, "the year's sunshine " + fixed(hours) + " h against the published " + fixed(published, 0) +
+                               ", " + fixed(100 * off, 0) + " %");
     }
     if (n > 0 && std::abs(sum / n) > kSunshineMean)
         r.breach(last, "the sunshine normals run " + fixed(100 * sum / n) + " % off the published on average (" +
@@ -131,28 +141,12 @@ void sunshine_normals(CheckReport& r) {
 }
 
 void snowfall_normals(CheckReport& r) {
-    for (const auto& [number, published] : kPublishedSnowfall) {
-        const fs::path path =
-            r.root / "normal_surface" / "monthly" / ("nml_sfc_m_" + std::to_string(number) + ".csv");
-        if (!fs::exists(path))
-            continue;
-        ++r.files;
-        std::istringstream in(read_bytes(path));
-        for (std::string line; std::getline(in, line);) {
-            std::istringstream l(line);
-            int kind = 0, item = 0, years = 0, from = 0, to = 0;
-            long station = 0;
-            if (!(l >> kind >> station >> item >> years >> from >> to) || item != 6000)
-                continue;
-            long value = 0;
-            int mark = 0;
-            for (int k = 0; k < 13 && (l >> value >> mark); ++k) {
-            }
-            if (value > kSnowFactor * published || value < published / kSnowFactor)
-                r.breach(path, "the year's snowfall " + std::to_string(value) + " cm against the published " +
-                                   fixed(published, 0) + ", beyond a factor " + fixed(kSnowFactor));
-        }
-    }
+    fs::path path;
+    for (const auto& [number, published] : kPublishedSnowfall)
+        if (const auto value = year_normal(r, number, 6000, path);
+            value && (*value > kSnowFactor * published || *value < published / kSnowFactor))
+            r.breach(path, "the year's snowfall " + std::to_string(*value) + " cm against the published " +
+                               fixed(published, 0) + ", beyond a factor " + fixed(kSnowFactor));
 }
 
 // The hottest a month's highest may be at a station of those normals and height.
