@@ -670,6 +670,23 @@ constexpr Anchor kAnchors[] = {
      319,
      112,
      215},
+    // 名瀬: approximate. The winter's northerlies come to it over the warm Kuroshio, its January some 7 K
+    // above 鹿児島's and 2 under 那覇's; before, placed between the Kyushu offices and 那覇, it took their
+    // winter and ran 3 to 4 K too cold.
+    {47909,
+     "名瀬",
+     28.38,
+     129.50,
+     2.8,
+     0,
+     false,
+     {14.8, 15.1, 16.8, 19.3, 22.0, 25.3, 28.1, 28.1, 26.8, 24.0, 20.6, 17.1},
+     {184, 165, 214, 206, 306, 454, 200, 246, 282, 248, 164, 147},
+     0,
+     0,
+     0,
+     0,
+     0},
     {47936,
      "那覇",
      26.21,
@@ -1038,6 +1055,18 @@ struct Sun {
     }
 };
 
+// The hours of a day (0 on January 1) a clear sky would burn the recorder's card at a station, as make_year
+// draws them: the hours the sun stands high enough, a low sun's burning only in part. The sky of the sunshine
+// offices is set against these, not the sun's whole day, so that their normals are the days' own (before, the
+// low sun's lost minutes took every office some 6 % under, January's 10 %).
+double shining_hours(const Station& s, int doy) {
+    const Sun sun(s, doy);
+    double hours = 0;
+    for (int h = 1; h <= 24; ++h)
+        hours += sun.burning(h - 1, h) * std::clamp(sun.elevation(h) / 0.09, 0.3, 1.0);
+    return hours;
+}
+
 // The hours' shapes of the daily cycle, hour h at [h - 1]: the pressure's twice-daily tide and the daytime
 // wind's (the temperature's is the sun's, Sun::temperature_cycle).
 struct DailyCycle {
@@ -1134,6 +1163,8 @@ constexpr double kUp = 1.128 / 1.05, kDown = 0.762 / 1.05, kExtremeWaver = 0.45,
 // How far above its season's curve a summer night's hours begin to near their bound (which lies 1.5 K
 // further), and how far below it a Pacific winter's daytime hours begin to near theirs (1.5 K further too).
 constexpr double kWarmNight = 0.5, kColdDay = 3.0;
+// How far a day's hot bound falls for each degree its season's curve stands under the summer's peak.
+constexpr double kHotSeason = 1.0;
 // The height of the plains' last foothills, metres: a station above it lies in the hills or the mountains.
 constexpr double kPlains = 100;
 
@@ -1313,19 +1344,29 @@ StormDay storm_day(Random& rnd, const Station& s, int month, bool wet, double or
 
 } // namespace
 
+// How much lighter new snow near freezing lies as it falls than once it has settled in the hours after (cm a
+// millimetre of water), the share of that loft it loses an hour, and the degrees at which no flake lies on
+// bare ground.
+constexpr double kFreshLoft = 0.65, kFreshSettling = 0.15, kLanding = 0.6;
+
 double snow_hour(SnowPack& snow, double temperature, double precipitation, double radiation) {
     // Below half a degree all of the fall is snow, above two and a half all rain, between them a mixture;
     // new snow lies wet and heavy near freezing (0.85 cm a millimetre of water at 0 degrees), fluffier in
     // the cold, and the more so in a deep frost, as an hour's snowfall is measured there (1.6 cm at -5
     // degrees, 2.5 at -11 and below: the fine dry snow of Hokkaido's interior, the most in its midwinter).
-    const double snow_share = std::clamp((2.5 - temperature) / 2, 0.0, 1.0);
+    const double snow_share = std::clamp((2.5 - temperature) / 2, 0.0, 1.0) *
+                              (snow.depth < 1 ? std::clamp(1 - temperature / kLanding, 0.0, 1.0) : 1.0);
     const double water = precipitation * snow_share, rain = precipitation - water;
     // What an hour brings beyond 2 mm is a heavy fall's, wind-packed and rimed: 0.6 cm a millimetre.
-    const double fluff = temperature > -2 ? 0.85 - 0.1 * temperature : 1.05 + 0.18 * (-2 - temperature);
-    const double cm = std::min(water, 2.0) * std::clamp(fluff, 0.6, 2.5) + 0.6 * std::max(0.0, water - 2.0);
+    const auto lying = [&](double fluff) {
+        return std::min(water, 2.0) * std::clamp(fluff, 0.6, 2.5) + 0.6 * std::max(0.0, water - 2.0);
+    };
+    const double settled_fluff = temperature > -2 ? 0.85 - 0.1 * temperature : 1.05 + 0.18 * (-2 - temperature);
+    const double cm = lying(settled_fluff + kFreshLoft * std::clamp((temperature + 6) / 4, 0.0, 1.0));
     if (snow.water <= 0)
         snow.warmth = temperature;
     snow.depth += cm, snow.water += water;
+    snow.fresh += cm - lying(settled_fluff);
     if (snow.water <= 0)
         return cm;
     // Degree-hour melt, 0.16 mm of water a degree-hour (about 4 mm a degree-day), the rain's warmth and the
@@ -1352,6 +1393,9 @@ double snow_hour(SnowPack& snow, double temperature, double precipitation, doubl
     snow.depth *= total > 0 ? snow.water / total : 0;
     // Settling: the pack draws together, new snow by a tenth to a sixth in its first day (a wet one near
     // freezing the faster), a cold pack towards a density of 0.3, a wet one faster towards 0.45.
+    snow.fresh *= total > 0 ? snow.water / total : 0;
+    const double drawn = snow.fresh * kFreshSettling;
+    snow.depth -= drawn, snow.fresh -= drawn;
     const double settled = snow.water / (snow.liquid > 0 || temperature >= 0 ? 4.5 : 3.0);
     if (snow.depth > settled)
         snow.depth -=
@@ -1512,6 +1556,8 @@ constexpr OfficeMonths kWetDays[] = {
     {47827, {8.5, 9.1, 11.9, 9.9, 9.4, 15.7, 11.6, 10.9, 10.2, 7.1, 8.1, 8.1}},
     {47830, {5.7, 7.3, 10.3, 10.0, 10.5, 16.3, 11.7, 12.3, 12.6, 8.3, 7.3, 5.1}},
     {47936, {10.2, 9.9, 10.9, 10.3, 11.4, 11.3, 9.4, 12.3, 11.8, 8.8, 8.2, 9.3}},
+    // 名瀬's approximate: its winter's showers off the sea under the monsoon's cloud.
+    {47909, {16.6, 14.4, 15.0, 12.6, 13.4, 15.3, 9.6, 12.5, 13.4, 12.2, 12.4, 14.6}},
     {47918, {12.3, 9.8, 9.7, 8.8, 9.2, 8.4, 8.6, 11.6, 11.3, 10.8, 10.8, 12.3}},
     {47678, {14.1, 13.7, 16.3, 12.9, 12.7, 15.3, 10.5, 10.8, 15.0, 16.5, 14.0, 14.3}},
     {47971, {8.7, 6.9, 7.9, 8.4, 10.1, 7.4, 7.6, 9.3, 10.9, 11.4, 10.4, 9.3}},
@@ -1523,7 +1569,12 @@ constexpr OfficeMonths kWetDays[] = {
 // the Pacific side's clear dry winter, narrow under the Sea of Japan side's snow cloud and on the small
 // islands. 東京's are approximate: its sheet's less 1.2 degrees, the nights of the park the observatory's
 // garden moved to in 2014 (its January 8.6 against the city garden's 7.4 in the normals of 1981-2010);
-// 宇都宮's are 前橋's. 高田, which the sheets do not give, takes its neighbours'.
+// 宇都宮's, 水戸's and 岡山's, which the sheets do not give, are approximate: 宇都宮's of 1991-2020 as
+// japan.world-season.com tables them, 水戸's the 1951-1980 normals of the Chronological Scientific Tables of
+// 1982 as a local history tables them (adeac.jp, 常総市史), 岡山's of 1991-2020 to a few tenths, whole
+// degrees in climieviaggi.it's table; their clear inland or Inland Sea nights range the wider, so that their
+// frosts come as late in spring as published (before, 水戸 took 東京's and 宇都宮's narrower ranges and its
+// last frost came 16 days early). 高田, which the sheets do not give, takes its neighbours'.
 constexpr OfficeMonths kDayRange[] = {
     {47401, {4.0, 4.7, 4.7, 5.6, 6.1, 5.7, 5.2, 5.1, 5.7, 5.7, 5.0, 4.2}},
     {47407, {8.4, 10.1, 9.1, 11.0, 12.7, 10.8, 9.8, 9.7, 10.2, 10.5, 7.7, 7.2}},
@@ -1536,8 +1587,10 @@ constexpr OfficeMonths kDayRange[] = {
     {47604, {5.2, 6.5, 7.9, 9.1, 8.6, 7.1, 6.9, 7.5, 7.4, 7.9, 7.4, 6.3}},
     {47605, {5.9, 6.8, 8.2, 9.1, 8.7, 7.2, 6.6, 7.2, 7.3, 7.9, 7.8, 6.7}},
     {47610, {7.7, 9.0, 10.8, 12.5, 12.3, 10.0, 9.2, 9.6, 9.0, 9.4, 10.0, 8.4}},
-    {47615, {9.6, 10.0, 10.4, 11.1, 10.6, 8.8, 8.5, 8.7, 8.0, 8.5, 9.5, 9.6}},
+    {47615, {10.8, 10.4, 11.2, 11.2, 10.6, 8.6, 8.1, 8.5, 8.3, 8.9, 9.7, 10.3}},
     {47624, {9.6, 10.0, 10.4, 11.1, 10.6, 8.8, 8.5, 8.7, 8.0, 8.5, 9.5, 9.6}},
+    {47629, {11.8, 11.4, 11.2, 10.7, 9.8, 7.7, 7.4, 8.0, 7.9, 9.1, 11.0, 12.0}},
+    {47768, {8.7, 9.4, 10.0, 10.7, 10.2, 8.7, 8.1, 8.9, 8.8, 9.5, 9.6, 9.0}},
     {47662, {7.4, 7.6, 8.0, 8.4, 7.8, 6.4, 6.3, 6.6, 6.0, 6.0, 6.7, 7.0}},
     {47636, {8.2, 9.1, 9.9, 10.4, 9.7, 8.2, 7.9, 8.5, 8.1, 8.5, 8.7, 8.3}},
     {47772, {6.7, 7.3, 8.2, 9.0, 8.9, 7.7, 7.2, 7.9, 7.6, 7.7, 7.6, 7.0}},
@@ -1574,7 +1627,14 @@ const std::array<std::array<double, 12>, kSunshineOffices>& monthly_sky() {
             for (int m = 1; m <= 12; ++m) {
                 const Anchor& a = *anchor_of(kSunshine[r].number);
                 const double f = rain::wet_day_chance({a.mm, wet_days_of(a.number)}, m);
-                const double possible = days_in(2001, m) * day_length(a.latitude, kMidMonth[m - 1]);
+                Station place{};
+                place.latitude = a.latitude, place.longitude = a.longitude;
+                double possible = 0;
+                int first = 0;
+                for (int k = 1; k < m; ++k)
+                    first += days_in(2001, k);
+                for (int d = 0; d < days_in(2001, m); ++d)
+                    possible += shining_hours(place, first + d);
                 const double dry =
                     std::clamp((kSunshine[r].months[m - 1] / possible - 0.03 * f) / (1 - f), 0.02, 0.98);
                 double lo = 0, hi = 9;
@@ -1762,6 +1822,8 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
     const bool showers = monsoon_showers(s, monsoon);
     const bool lee_coast = warm_lee(s, monsoon);
     const double frost_minimum = frost_screen_minimum(s);
+    const double summer_peak =
+        s.anchored() ? *std::max_element(s.t_knots.begin(), s.t_knots.end()) : mean + half;
     static const DailyCycle cycle;
     out.days.reserve(static_cast<std::size_t>(n_days));
     const long first_day = day_number(y, 0);
@@ -1882,6 +1944,7 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
 
         const double season_t = seasonal(s, doy, mean, half, season) + secular_warming(s, year, doy) -
                                 between_months(recentred, doy);
+        const double off_peak = std::max(0.0, summer_peak - seasonal(s, doy, mean, half, season));
         // A typhoon's day is a rainy one whatever the ordinary weather drew: its bands' overcast, air near
         // saturation, a narrow range and no hot spell's sun (the tracks' rain comes whatever the day drew, so
         // that the day's own draws stay as they are and only what follows from them changes).
@@ -2050,8 +2113,11 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
             // A small island's afternoon air comes in off the warm sea around it: its bound lies the lower
             // and nearer the more the ocean rules its weather (a typhoon's cool day there leaves the month's
             // other days no hotter than its sea allows).
+            // Out of high summer the hot bound lies the lower the further the season stands from its peak:
+            // a spring's or an autumn's hot day is its air mass's, off a sea still or already cool, not the
+            // high summer's (東京's hottest May and October days some 32 to 33 degrees against August's 39).
             const double above_plain = std::max(0.0, s.height - kPlains);
-            o.temperature = round_to(soft_under(bounded, 37 - 0.006 * above_plain - 3 * s.sea,
+            o.temperature = round_to(soft_under(bounded, 37 - 0.006 * above_plain - 3 * s.sea - kHotSeason * off_peak,
                                                 std::max(1.0, 4 * (1 - above_plain / 600) * (1 - 0.6 * s.sea))),
                                      0.1);
             // The air's moisture moves from yesterday's to today's through the day, and the afternoon's
@@ -2626,8 +2692,7 @@ Expected expected_scaled(const Station& s, int month, double rain_scale) {
             wind_mean_of(s) * (1 + 0.25 * -season * (s.inland < 0.5)) * std::exp(wind_sd * wind_sd / 2);
         // The share of the sun's hours that shine under a dry day's clouds: spread about the season's sky.
         const double shine = dry_shine(sky_of(s, doy));
-        const double hours = climate::day_length(s.latitude, doy);
-        o.sunshine += hours * ((1 - f) * shine + f * 0.03);
+        o.sunshine += shining_hours(s, doy) * ((1 - f) * shine + f * 0.03);
         for (int wet = 0; wet <= 1; ++wet) {
             const double p = wet ? f : 1 - f;
             const double season_t = seasonal(s, doy, mean, half, season);

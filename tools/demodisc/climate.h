@@ -226,6 +226,7 @@ struct SnowPack {
     double depth = 0, water = 0;
     double liquid = 0; // of the water, what has melted and not yet frozen again or run off (mm)
     double warmth = 0; // the air's warmth the pack has taken on: the last half day's, degrees
+    double fresh = 0;  // of the depth, the loft of new snow not yet settled (cm)
 };
 // One hour of the snow on the ground: the pack takes the hour's fall at `temperature` and `precipitation`
 // (mm), melts by the hour's warmth and sun (`radiation`, MJ/m2) and settles; returns the centimetres fallen.
