@@ -14,7 +14,6 @@ namespace print = shared::print;
 namespace {
 constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
 constexpr const char* kGothic = "ＭＳ ゴシック";
-constexpr const char* kMincho = "ＭＳ 明朝";
 
 constexpr const char* kHead1[16] = {"",         "平均気圧", "平均気温", "最高気温", "最低気温", "平均湿度",
                                     "降水量　", "平均風速", "最大風速", "同  風向", "平均雲量", "砂じんあ",

@@ -535,7 +535,10 @@ void Driver::key(const std::string& target, const std::string& k) {
     check_running();
     ui::Control& c = control(target);
     check_can_act(c, target);
-    auto [name, shift] = parse_key(k);
+    // Plain names, not a structured binding: the lambdas below capture them.
+    const KeyName parsed = parse_key(k);
+    const std::string& name = parsed.name;
+    const int shift = parsed.shift;
     int ascii = 0, code = 0;
     static const std::pair<const char*, std::pair<int, int>> named[] = {
         {"Enter", {13, 13}},   {"Esc", {27, 27}},   {"Tab", {9, 9}},     {"Backspace", {8, 8}},

@@ -487,7 +487,10 @@ bool tenths(int item, int year) {
 } // namespace
 
 std::string value_cell(const Module& m, int item, std::int32_t raw, int year) {
-    auto [v, flag] = split_single(raw);
+    // Plain names, not a structured binding: the lambdas below capture them.
+    const Split parts = split_single(raw);
+    float v = parts.v;
+    const int flag = parts.flag;
     if (tenths(item, year))
         v /= 10;
     auto fmt = [&](const char* pattern) { return format_number(v, pattern); };
