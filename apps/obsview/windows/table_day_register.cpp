@@ -145,33 +145,13 @@ void ObservationTableWindow::datafileread(std::string& path) {
     tenkigai_hyoji(rec.summary(5), rec.summary(6), rec.summary(7), rec.summary(8), 2, 39);
 
     // Hour rows.
-    using Fmt = void (*)(ObservationTableWindow&, double, int, Kind);
-    struct Column {
-        int col;
-        int item;
-        Fmt fmt;
-    };
-    static const Column formatted[] = {
-        {1, 1, kiatsu_hyoji},   {2, 2, kiatsu_hyoji},   {3, 5, shosu1_hyoji},  {4, 6, shosu1_hyoji},
-        {5, 7, shosu1_hyoji},   {6, 8, seisu_hyoji},    {8, 10, shosu1_hyoji}, {9, 11, shosu1_hyoji},
-        {10, 12, shosu2_hyoji}, {11, 13, kousui_hyoji}, {12, 15, seisu_hyoji}, {13, 16, seisu_hyoji},
-    };
+    static constexpr RegisterHourTexts texts{day_register::direction_text, day_register::weather_text,
+                                             day_register::visibility_text, day_register::cloud_text};
     for (int h = 1; h <= 24; ++h) {
-        int row = h + 2;
-        for (const Column& c : formatted) {
-            cell(row, c.col);
-            auto it = decode_item(rec.hourly(h, c.item));
-            c.fmt(*this, it.q, it.r, Kind::h);
-        }
-        int kind_r = decode_item(rec.hourly(h, 17)).r;
-        auto dir = decode_item(rec.hourly(h, 9));
-        text(row, 7, day_register::direction_text(m_, dir.q, dir.r));
-        auto weather = decode_item(rec.hourly(h, 18));
-        text(row, 14, day_register::weather_text(m_, kind_r, weather.q, weather.r));
-        auto vis = decode_item(rec.hourly(h, 19));
-        text(row, 15, day_register::visibility_text(kind_r, vis.q, vis.r));
-        auto cloud = decode_item(rec.hourly(h, 20));
-        text(row, 16, day_register::cloud_text(cloud.q, cloud.r));
+        RegisterHours::value_type hour{};
+        for (int i = 1; i <= shared::sd::kHourlyItems; ++i)
+            hour[static_cast<std::size_t>(i)] = rec.hourly(h, i);
+        register_hour_cells(*this, base_row + h + 2, hour, texts);
     }
 
     mnu_kiji.enabled(true);

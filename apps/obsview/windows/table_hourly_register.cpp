@@ -61,47 +61,17 @@ void ObservationTableWindow::genbo_jijikei() {
     const std::vector<RegisterHours> hours =
         file ? register_hours_by_day(*file, day_count) : std::vector<RegisterHours>(32);
 
-    using Fmt = void (*)(ObservationTableWindow&, double, int, Kind);
-    struct Column {
-        int col;
-        int item;
-        Fmt fmt;
-    };
-    static const Column formatted[] = {
-        {1, 1, kiatsu_hyoji},   {2, 2, kiatsu_hyoji},   {3, 5, shosu1_hyoji},  {4, 6, shosu1_hyoji},
-        {5, 7, shosu1_hyoji},   {6, 8, seisu_hyoji},    {8, 10, shosu1_hyoji}, {9, 11, shosu1_hyoji},
-        {10, 12, shosu2_hyoji}, {11, 13, kousui_hyoji}, {12, 15, seisu_hyoji}, {13, 16, seisu_hyoji},
-    };
-    auto select = [this](int row, int col) {
-        MSFlexGrid1.row(row);
-        MSFlexGrid1.col(col);
-        MSFlexGrid1.cell_alignment(grid_align::RightCenter);
-    };
+    static constexpr RegisterHourTexts texts{hourly_register::direction_text, hourly_register::weather_text,
+                                             hourly_register::visibility_text, hourly_register::cloud_text};
     for (int d = 1; d <= day_count; ++d) {
         const auto& day = hours[static_cast<std::size_t>(d)];
         for (int h = 1; h <= 24; ++h) {
-            const auto& hour = day[static_cast<std::size_t>(h)];
-            int row = 24 * (d - 1) + h + 2 + base_row;
-            select(row, 0);
+            const int row = 24 * (d - 1) + h + 2 + base_row;
+            MSFlexGrid1.row(row);
+            MSFlexGrid1.col(0);
+            MSFlexGrid1.cell_alignment(grid_align::RightCenter);
             MSFlexGrid1.text(format_number(d, "00日") + format_number(h, "00時"));
-            for (const Column& c : formatted) {
-                select(row, c.col);
-                auto it = decode_item(hour[static_cast<std::size_t>(c.item)]);
-                c.fmt(*this, it.q, it.r, Kind::h);
-            }
-            int kind_r = decode_item(hour[17]).r;
-            auto dir = decode_item(hour[9]);
-            select(row, 7);
-            MSFlexGrid1.text(hourly_register::direction_text(m_, dir.q, dir.r));
-            auto weather = decode_item(hour[18]);
-            select(row, 14);
-            MSFlexGrid1.text(hourly_register::weather_text(m_, kind_r, weather.q, weather.r));
-            auto vis = decode_item(hour[19]);
-            select(row, 15);
-            MSFlexGrid1.text(hourly_register::visibility_text(kind_r, vis.q, vis.r));
-            auto cloud = decode_item(hour[20]);
-            select(row, 16);
-            MSFlexGrid1.text(hourly_register::cloud_text(cloud.q, cloud.r));
+            register_hour_cells(*this, row, day[static_cast<std::size_t>(h)], texts);
         }
     }
 
