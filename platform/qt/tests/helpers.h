@@ -177,8 +177,10 @@ inline bool killed_writing(const std::string& test_name, const std::string& what
         limit.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &limit);
         ::signal(SIGXFSZ, SIG_DFL);
+        // Its output too goes where no size limit reaches: a log past the limit would kill it before its write.
         const int quiet = ::open("/dev/null", O_WRONLY);
         ::dup2(quiet, 1);
+        ::dup2(quiet, 2);
         ::execve(self.c_str(), argv, env.data());
         ::_exit(127);
     }
