@@ -36,6 +36,7 @@ struct Report {
     char indicator = ' ';
     int total = -1, low_amount = -1; // codes 0 to 9; -1 blank or "/"
     int low = -1, middle = -1, high = -1; // cloud types; -1 blank, omitted or "/"
+    std::optional<long> present;          // the present weather's code
     std::string file;
 };
 
@@ -85,6 +86,7 @@ std::map<long, std::vector<Report>> month_reports(const fs::path& base, int year
             x.low = type(world::Hr::low, world::Hr::low_flag);
             x.middle = type(world::Hr::middle, world::Hr::middle_flag);
             x.high = type(world::Hr::high, world::Hr::high_flag);
+            x.present = value_of(field(world::Hr::present), {-9});
             x.file = name;
             out[station].push_back(x);
             return true;
@@ -215,7 +217,8 @@ void world_days_as_their_reports(CheckReport& r) {
 
 // A report's cloud types against its amounts: no low cloud named where the low amount is none and none
 // missing where it is some, no more low cloud than cloud, a cirrostratus over the whole sky only under a
-// full sky, the thick altostratus or nimbostratus only under six tenths or more, no type under a clear sky.
+// full sky, the thick altostratus or nimbostratus only under six tenths or more, no type under a clear sky; a
+// fall from a whole sky under low cloud over nearly all of it, and nothing seen above a whole sky of low cloud.
 void world_cloud_types(CheckReport& r) {
     const fs::path base = r.root / "world";
     if (!fs::exists(base))
@@ -241,6 +244,15 @@ void world_cloud_types(CheckReport& r) {
                 if (x.middle == 2 && x.total < 5)
                     r.breach(p, at + "a thick altostratus or nimbostratus (type 2) with a total cloud of code " +
                                     std::to_string(x.total));
+                // Rain or snow from a whole sky falls from a low layer over nearly all of it (code 6, seven
+                // tenths, or more).
+                const bool falling = x.present && *x.present >= 50 && *x.present <= 99;
+                if (falling && x.total == 8 && x.low_amount >= 0 && x.low_amount < 6)
+                    r.breach(p, at + "a fall of code " + std::to_string(*x.present) + " from a whole sky under a low cloud amount of code " +
+                                    std::to_string(x.low_amount));
+                if (x.low_amount == 8 && (x.middle >= 0 || x.high >= 0))
+                    r.breach(p, at + "middle and high cloud types " + std::to_string(x.middle) + "/" +
+                                    std::to_string(x.high) + " seen over a whole sky of low cloud");
                 if (x.total == 0 && (x.low > 0 || x.middle > 0 || x.high > 0))
                     r.breach(p, at + "cloud types " + std::to_string(x.low) + "/" + std::to_string(x.middle) + "/" +
                                     std::to_string(x.high) + " under a clear sky");

@@ -850,9 +850,21 @@ std::array<Sample, 4> local_reports(const Station& s, const std::vector<Day>& da
     return out;
 }
 
+// The low cloud's amount of a report (its code, as the total's): a rain or snow falls from a low layer over
+// nearly all the cloud, a thunderstorm's from the whole; a dry sky is anything from high and middle cloud
+// alone to a deck of stratocumulus.
+int low_amount_of(int amount, bool falling, bool thunder, double q) {
+    if (amount == 9 || amount == 0 || thunder)
+        return amount;
+    if (falling)
+        return q < 0.6 ? amount : amount - 1;
+    return std::min(amount, static_cast<int>(amount * q * 1.15));
+}
+
 // The cloud types of a report, agreeing with its amounts and weather: no low cloud where the low amount is
 // none, a cirrostratus over the whole sky only under a full sky, the thick altostratus or nimbostratus only
-// under six tenths or more, the cumulonimbus with the thunder, the ragged cloud under the rain.
+// under six tenths or more, the cumulonimbus with the thunder, the ragged cloud under the rain, nothing seen
+// over a whole sky of low cloud.
 struct CloudTypes {
     int low = 0, middle = 0, high = 0; // -1 not seen ("/")
 };
@@ -873,8 +885,10 @@ CloudTypes cloud_types(int amount, int low_amount, bool falling, bool thunder, d
         c.middle = pick({2, 2, 7}, q2);
     else
         c.middle = amount >= 6 ? pick({0, 3, 4, 5, 6, 7, 2}, q2) : pick({0, 3, 4, 5, 6, 7}, q2);
-    // Above a thick layer the high cloud is not seen.
-    if (c.middle == 2 && amount == 8)
+    // Above a thick layer the high cloud is not seen, nor the middle cloud over a whole sky of low cloud.
+    if (low_amount == 8)
+        c.middle = -1;
+    if ((c.middle == 2 && amount == 8) || low_amount == 8)
         c.high = -1;
     else if (thunder)
         c.high = pick({3, 2}, q3);
@@ -925,7 +939,7 @@ std::string hour_file_of(int year, int month, int day) {
             set(Hr::total, amount == 9 ? "/" : num(amount));
             if (r > 0.9)
                 set(Hr::total_flag, "A");
-            const int low_amount = amount == 9 ? 9 : std::max(0, amount - 3);
+            const int low_amount = low_amount_of(amount, rain, dd.thunder && rain, noise(s.no, day * 4 + k, 13));
             set(Hr::low_amount, low_amount == 9 ? "/" : num(low_amount));
             if (amount == 0)
                 set(Hr::low_amount_flag, "1");
