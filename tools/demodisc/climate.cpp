@@ -1362,7 +1362,11 @@ double snow_hour(SnowPack& snow, double temperature, double precipitation, doubl
         return std::min(water, 2.0) * std::clamp(fluff, 0.6, 2.5) + 0.6 * std::max(0.0, water - 2.0);
     };
     const double settled_fluff = temperature > -2 ? 0.85 - 0.1 * temperature : 1.05 + 0.18 * (-2 - temperature);
-    const double cm = lying(settled_fluff + kFreshLoft * std::clamp((temperature + 6) / 4, 0.0, 1.0));
+    // Where the fall turns to sleet the flakes come down half melted and clumped, as heavy as they will lie:
+    // the loft thins with the share that falls as snow.
+    const double loft =
+        std::clamp((temperature + 6) / 4, 0.0, 1.0) * std::clamp((2.5 - temperature) / 2, 0.0, 1.0);
+    const double cm = lying(settled_fluff + kFreshLoft * loft);
     if (snow.water <= 0)
         snow.warmth = temperature;
     snow.depth += cm, snow.water += water;
@@ -1782,9 +1786,12 @@ bool warm_lee(const Station& s, bool monsoon) {
 
 // The screen minimum at or below which the ground has frost: 3.5 degrees, the grass some degrees colder under
 // a clear sky; in the great cities' observing gardens, among buildings and paving that give back the day's
-// warmth all night, the grass frosts only on a colder night.
+// warmth all night, the grass frosts only on a colder night. 宇都宮's open garden on the inland plain, known
+// for the Kanto's earliest frosts, frosts over a milder screen: its observatory reported first frost on
+// 2019-11-05 with the morning's minimum at 4.8 degrees by 6 am, and on 2020-11-05 at 3.6 (tenki.jp's news
+// of those days).
 double frost_screen_minimum(const Station& s) {
-    return s.number == 47662 ? 1.0 : s.number == 47772 ? 2.0 : 3.5;
+    return s.number == 47662 ? 1.0 : s.number == 47772 ? 2.0 : s.number == 47615 ? 5.0 : 3.5;
 }
 
 // The grass goes on losing its warmth to a clear sky for as long as the night lasts, the screen's air far
@@ -2016,9 +2023,15 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
             // An ordinary day falls a little less than the month's mean wet day, its storm days the more;
             // neighbours share how wet the day is, each about its own mean.
             const double m = wet_mean;
-            // The winter monsoon's days fall often and much alike; other days' falls spread wider.
+            // The winter monsoon's days fall often: many a flurry's millimetre or two, a few days of twice
+            // the mean, and none of a summer storm's falls (beyond twice the mean a draw counts three
+            // tenths, the whole kept at the mean). Drawn about a half and a half of the mean, no day of
+            // 札幌's January had fallen under 3 mm.
             const double spread_e = -std::log(drizzle_drawn ? 0.5 : depth);
-            const double e = monsoon && (month <= 2 || month >= 11) ? 0.5 + 0.5 * spread_e : spread_e;
+            const double e = monsoon && (month <= 2 || month >= 11)
+                                 ? (std::min(spread_e, 2.5) + 0.3 * std::max(0.0, spread_e - 2.5)) /
+                                       (1 - 0.7 * std::exp(-2.5))
+                                 : spread_e;
             auto amount_of = [&](double mean) {
                 // The cap is the region's: the local share does not carry a day past it.
                 return drizzle_drawn

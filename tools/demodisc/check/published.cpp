@@ -21,9 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 namespace rk = shared::rank;
 
-// Days a normal's first or last frost may stray from the published one (a climatologist's ten, and a day
-// for the table's dates, approximate to a few days).
-constexpr int kFrostDays = 11;
+// Days a normal's first or last frost may stray from the published one (a climatologist's ten).
+constexpr int kFrostDays = 10;
 // A station's sunshine normal of the year against the published one: each within this share, their mean
 // within the smaller one.
 constexpr double kSunshineEach = 0.20, kSunshineMean = 0.04;
