@@ -114,18 +114,11 @@ xcb_connection_t* x_connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom_of(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(r);
-    return a;
-}
-
 // Whether the window manager runs, asked of the X server once and again only after the root's check
 // property changes. Each of a start's windows asks as it is made active, and a question asked while the window
-// manager maps the window before it waits 1-3 ms for its answer: so the question is sent as the program's
-// windows are set up (ask), and its answer taken when it is first wanted.
+// manager maps the window before it waits 1-3 ms for its answer: so the questions are sent as the program's
+// windows are set up (ask: the check's name first, then, once it has come, the root's property), and the
+// answer taken when it is first wanted.
 class WindowManagerWatch : public QObject, public QAbstractNativeEventFilter {
   public:
     using QObject::QObject;
@@ -134,7 +127,16 @@ class WindowManagerWatch : public QObject, public QAbstractNativeEventFilter {
             const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
             if (!screen)
                 return;
-            check_ = atom_of(c, "_NET_SUPPORTING_WM_CHECK");
+            static const char name[] = "_NET_SUPPORTING_WM_CHECK";
+            if (!named_.sequence) {
+                named_ = xcb_intern_atom(c, 0, sizeof name - 1, name);
+                xcb_flush(c);
+                return;
+            }
+            xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, named_, nullptr);
+            named_.sequence = 0;
+            check_ = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+            std::free(r);
             if (check_ == XCB_ATOM_NONE)
                 return;
             root_ = screen->root;
@@ -142,11 +144,15 @@ class WindowManagerWatch : public QObject, public QAbstractNativeEventFilter {
             // The root's property changes reach this client (Qt asks for them already; added where it does not).
             attributes_ = xcb_get_window_attributes(c, root_);
         }
-        if (!known_ && !property_.sequence)
+        if (!known_ && !property_.sequence) {
             property_ = xcb_get_property(c, 0, root_, check_, XCB_ATOM_WINDOW, 0, 1);
+            xcb_flush(c);
+        }
     }
     bool runs(xcb_connection_t* c) {
         ask(c);
+        if (check_ == XCB_ATOM_NONE && named_.sequence)
+            ask(c);
         if (attributes_.sequence) {
             xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(c, attributes_, nullptr);
             attributes_.sequence = 0;
@@ -178,6 +184,7 @@ class WindowManagerWatch : public QObject, public QAbstractNativeEventFilter {
     }
 
   private:
+    xcb_intern_atom_cookie_t named_{0};
     xcb_atom_t check_ = XCB_ATOM_NONE;
     xcb_window_t root_ = XCB_WINDOW_NONE;
     xcb_get_window_attributes_cookie_t attributes_{0};

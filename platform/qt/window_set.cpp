@@ -396,6 +396,10 @@ QRect WindowSet::rect(int left, int top, int width, int height) const {
 
 void WindowSet::add(FormView* v) {
     views_.push_back(v);
+    // The window manager's check, whose name was asked for as the set was made, is asked for now that the
+    // name has come: the answer is there when the window is made active.
+    if (early_clicks_)
+        ask_window_manager();
 }
 void WindowSet::remove(FormView* v) {
     views_.erase(std::remove(views_.begin(), views_.end(), v), views_.end());
