@@ -115,10 +115,10 @@ xcb_connection_t* x_connection() {
 }
 
 // Whether the window manager runs, asked of the X server once and again only after the root's check
-// property changes. Each of a start's windows asks as it is made active, and a question asked while the window
-// manager maps the window before it waits 1-3 ms for its answer: so the questions are sent as the program's
-// windows are set up (ask: the check's name first, then, once it has come, the root's property), and the
-// answer taken when it is first wanted.
+// property changes. Each of a start's windows asks as it is made active, and a question asked while the
+// window manager maps the window before it waits 1-3 ms for its answer: so the questions are sent as the
+// program's windows are set up (ask: the check's name first, then, once it has come, the root's property),
+// and the answer taken when it is first wanted.
 class WindowManagerWatch : public QObject, public QAbstractNativeEventFilter {
   public:
     using QObject::QObject;
@@ -141,7 +141,8 @@ class WindowManagerWatch : public QObject, public QAbstractNativeEventFilter {
                 return;
             root_ = screen->root;
             QCoreApplication::instance()->installNativeEventFilter(this);
-            // The root's property changes reach this client (Qt asks for them already; added where it does not).
+            // The root's property changes reach this client (Qt asks for them already; added where it does
+            // not).
             attributes_ = xcb_get_window_attributes(c, root_);
         }
         if (!known_ && !property_.sequence) {
