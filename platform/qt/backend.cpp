@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 
 namespace platform::qt {
@@ -574,7 +575,12 @@ ui::ClockTime QtBackend::now() {
     }
     // The local time costs a look at the time zone a reading, and the programs' busy waits read the clock
     // thousands of times: the wall clock is read once a second, and the monotonic clock carries it between.
-    const auto at = std::chrono::steady_clock::now();
+    // The coarse monotonic clock (a few milliseconds a step, finer than the single-precision seconds since
+    // midnight the programs compare) is read without the time counter: a splash's 20 000 readings take a
+    // fifth of the time.
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+    const auto at = std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
     ui::ClockTime c;
     if (clock_base_ && at - clock_base_->at < std::chrono::seconds(1)) {
         c = clock_base_->time;

@@ -136,7 +136,7 @@ class QtBackend final : public ui::Backend {
     bool wait_cursor_ = false;
     // The last reading of the wall clock, and the monotonic clock then (see now()).
     struct ClockBase {
-        std::chrono::steady_clock::time_point at;
+        std::chrono::nanoseconds at;
         ui::ClockTime time;
     };
     std::optional<ClockBase> clock_base_;

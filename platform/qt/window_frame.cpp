@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -112,27 +114,105 @@ xcb_connection_t* x_connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom_of(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(r);
-    return a;
+// Whether the window manager runs, asked of the X server once and again only after the root's check
+// property changes. Each of a start's windows asks as it is made active, and a question asked while the
+// window manager maps the window before it waits 1-3 ms for its answer: so the questions are sent as the
+// program's windows are set up (ask: the check's name first, then, once it has come, the root's property),
+// and the answer taken when it is first wanted.
+class WindowManagerWatch : public QObject, public QAbstractNativeEventFilter {
+  public:
+    using QObject::QObject;
+    void ask(xcb_connection_t* c) {
+        if (check_ == XCB_ATOM_NONE) {
+            const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+            if (!screen)
+                return;
+            static const char name[] = "_NET_SUPPORTING_WM_CHECK";
+            if (!named_.sequence) {
+                named_ = xcb_intern_atom(c, 0, sizeof name - 1, name);
+                xcb_flush(c);
+                return;
+            }
+            xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, named_, nullptr);
+            named_.sequence = 0;
+            check_ = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+            std::free(r);
+            if (check_ == XCB_ATOM_NONE)
+                return;
+            root_ = screen->root;
+            QCoreApplication::instance()->installNativeEventFilter(this);
+            // The root's property changes reach this client (Qt asks for them already; added where it does
+            // not).
+            attributes_ = xcb_get_window_attributes(c, root_);
+        }
+        if (!known_ && !property_.sequence) {
+            property_ = xcb_get_property(c, 0, root_, check_, XCB_ATOM_WINDOW, 0, 1);
+            xcb_flush(c);
+        }
+    }
+    bool runs(xcb_connection_t* c) {
+        ask(c);
+        if (check_ == XCB_ATOM_NONE && named_.sequence)
+            ask(c);
+        if (attributes_.sequence) {
+            xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(c, attributes_, nullptr);
+            attributes_.sequence = 0;
+            if (a && !(a->your_event_mask & XCB_EVENT_MASK_PROPERTY_CHANGE)) {
+                const std::uint32_t mask = a->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+                xcb_change_window_attributes(c, root_, XCB_CW_EVENT_MASK, &mask);
+            }
+            std::free(a);
+        }
+        if (!known_ && property_.sequence) {
+            xcb_get_property_reply_t* r = xcb_get_property_reply(c, property_, nullptr);
+            property_.sequence = 0;
+            runs_ = r && r->format == 32 && xcb_get_property_value_length(r) == 4;
+            std::free(r);
+            known_ = true;
+        }
+        return known_ && runs_;
+    }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        auto* e = static_cast<xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            auto* p = static_cast<xcb_property_notify_event_t*>(message);
+            if (p->window == root_ && p->atom == check_)
+                known_ = false;
+        }
+        return false;
+    }
+
+  private:
+    xcb_intern_atom_cookie_t named_{0};
+    xcb_atom_t check_ = XCB_ATOM_NONE;
+    xcb_window_t root_ = XCB_WINDOW_NONE;
+    xcb_get_window_attributes_cookie_t attributes_{0};
+    xcb_get_property_cookie_t property_{0};
+    bool known_ = false, runs_ = false;
+};
+
+// Made with the application and gone with it.
+WindowManagerWatch* window_manager_watch() {
+    static QPointer<WindowManagerWatch> watch;
+    if (!watch && QCoreApplication::instance())
+        watch = new WindowManagerWatch(QCoreApplication::instance());
+    return watch;
 }
 
 } // namespace
 
+void ask_window_manager() {
+    if (xcb_connection_t* c = x_connection())
+        if (WindowManagerWatch* w = window_manager_watch())
+            w->ask(c);
+}
+
 bool window_manager_runs() {
     xcb_connection_t* c = x_connection();
-    const xcb_screen_t* screen = c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data : nullptr;
-    xcb_atom_t check = screen ? atom_of(c, "_NET_SUPPORTING_WM_CHECK") : xcb_atom_t{XCB_ATOM_NONE};
-    if (check == XCB_ATOM_NONE)
-        return false;
-    xcb_get_property_reply_t* r = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, screen->root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    bool runs = r && r->format == 32 && xcb_get_property_value_length(r) == 4;
-    std::free(r);
-    return runs;
+    WindowManagerWatch* w = c ? window_manager_watch() : nullptr;
+    return w && w->runs(c);
 }
 
 void hold_over(QWidget& window, QWidget* under) {

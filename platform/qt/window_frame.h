@@ -30,6 +30,9 @@ void withhold_absent_functions(QWidget& window);
 void hold_over(QWidget& window, QWidget* under);
 // A window manager that follows the desktop's conventions runs on the display.
 bool window_manager_runs();
+// Sends the X server the question window_manager_runs answers, without waiting: the answer is there when it
+// is first wanted.
+void ask_window_manager();
 // The functions word of the motif hints for a window of those flags (move and resize only), or nothing where
 // Qt's own hints already say what the window has.
 std::optional<std::uint32_t> withheld_functions(Qt::WindowFlags flags);

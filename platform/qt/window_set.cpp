@@ -54,17 +54,29 @@ class InputFilter : public QObject {
 // pointer and means it. Those clicks are taken here, before Qt, and held as the ones made before the dialog.
 class EarlyClicks : public QAbstractNativeEventFilter {
   public:
+    // The extension's opcode is asked for here and its answer taken once a dialog's input needs it: waited
+    // for at the start, the round trip would hold up the first window.
     explicit EarlyClicks(WindowSet& set) : set_(set) {
         auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-        if (xcb_connection_t* c = x11 ? x11->connection() : nullptr) {
+        if ((connection_ = x11 ? x11->connection() : nullptr)) {
             static const char name[] = "XInputExtension";
-            if (xcb_query_extension_reply_t* r =
-                    xcb_query_extension_reply(c, xcb_query_extension(c, sizeof name - 1, name), nullptr)) {
+            asked_ = xcb_query_extension(connection_, sizeof name - 1, name);
+        }
+    }
+    ~EarlyClicks() override {
+        if (connection_ && asked_.sequence && qApp)
+            xcb_discard_reply(connection_, asked_.sequence);
+    }
+    int xi_opcode() {
+        if (connection_ && asked_.sequence) {
+            if (xcb_query_extension_reply_t* r = xcb_query_extension_reply(connection_, asked_, nullptr)) {
                 if (r->present)
                     xi_opcode_ = r->major_opcode;
                 std::free(r);
             }
+            asked_.sequence = 0;
         }
+        return xi_opcode_;
     }
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t" || !set_.dialog_coming())
@@ -76,7 +88,7 @@ class EarlyClicks : public QAbstractNativeEventFilter {
             return set_.hold_early_click(b->event, kind == XCB_BUTTON_PRESS, b->detail, b->event_x, b->event_y,
                                          b->root_x, b->root_y, b->state);
         }
-        if (kind != XCB_GE_GENERIC || xi_opcode_ < 0)
+        if (kind != XCB_GE_GENERIC || xi_opcode() < 0)
             return false;
         // XInput 2's device events, as xcb lays them out (the full sequence number after the first 32 bytes).
         struct DeviceEvent {
@@ -102,6 +114,8 @@ class EarlyClicks : public QAbstractNativeEventFilter {
 
   private:
     WindowSet& set_;
+    xcb_connection_t* connection_ = nullptr;
+    xcb_query_extension_cookie_t asked_{0};
     int xi_opcode_ = -1;
 };
 
@@ -123,6 +137,7 @@ WindowSet::WindowSet(bool interactive)
         if (QGuiApplication::platformName() == QLatin1String("xcb")) {
             early_clicks_ = std::make_unique<EarlyClicks>(*this);
             QCoreApplication::instance()->installNativeEventFilter(early_clicks_.get());
+            ask_window_manager();
         }
     }
 }
@@ -381,6 +396,10 @@ QRect WindowSet::rect(int left, int top, int width, int height) const {
 
 void WindowSet::add(FormView* v) {
     views_.push_back(v);
+    // The window manager's check, whose name was asked for as the set was made, is asked for now that the
+    // name has come: the answer is there when the window is made active.
+    if (early_clicks_)
+        ask_window_manager();
 }
 void WindowSet::remove(FormView* v) {
     views_.erase(std::remove(views_.begin(), views_.end(), v), views_.end());

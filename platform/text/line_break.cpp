@@ -326,11 +326,14 @@ icu::BreakIterator* word_iterator() {
 // library.
 std::atomic<bool> dictionary_touched{false};
 
-// The read-only segments of ICU's data library, never the one relocated at load.
+// The segments of ICU's data and common libraries that no one writes, never the one relocated at load: the
+// dictionary's pages, and the breakers' code and tables, which a window's first paint uses and then leaves
+// (1.1 MiB of the common library's pages at a start that breaks a Japanese caption).
 void release_icu_data() {
     dl_iterate_phdr(
         [](dl_phdr_info* info, std::size_t, void*) -> int {
-            if (!info->dlpi_name || !std::strstr(info->dlpi_name, "libicudata"))
+            if (!info->dlpi_name ||
+                (!std::strstr(info->dlpi_name, "libicudata") && !std::strstr(info->dlpi_name, "libicuuc")))
                 return 0;
             const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
             std::uintptr_t relro_start = 0, relro_end = 0;
@@ -343,7 +346,7 @@ void release_icu_data() {
             }
             for (int k = 0; k < info->dlpi_phnum; ++k) {
                 const auto& ph = info->dlpi_phdr[k];
-                if (ph.p_type != PT_LOAD || (ph.p_flags & (PF_W | PF_X)))
+                if (ph.p_type != PT_LOAD || (ph.p_flags & PF_W))
                     continue;
                 const std::uintptr_t a = (info->dlpi_addr + ph.p_vaddr + page - 1) & ~(page - 1);
                 const std::uintptr_t b = (info->dlpi_addr + ph.p_vaddr + ph.p_filesz) & ~(page - 1);
@@ -351,7 +354,7 @@ void release_icu_data() {
                     continue;
                 madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED);
             }
-            return 1;
+            return 0;
         },
         nullptr);
 }

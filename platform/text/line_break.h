@@ -76,9 +76,10 @@ std::vector<std::string> parted_after(std::string_view utf8, std::size_t at, std
 void load_breakers();
 
 // Lets go of the pages of ICU's data library that parting paragraphs into words has touched since the last
-// call (nothing where none was parted): a few paragraphs' dictionary look-ups touch some 2 MiB of them. They
-// are the library file's own pages and stay in the page cache; the next look-up maps again those it reads,
-// so nothing is read from the disc again and no break changes. Each release and the look-ups after it cost
+// call (nothing where none was parted): a few paragraphs' dictionary look-ups touch some 2 MiB of them; and
+// of the ICU common library's code and read-only tables, some 1.1 MiB that the breakers touched. They are
+// the library files' own pages and stay in the page cache; the next look-up maps again those it reads, so
+// nothing is read from the disc again and no break changes. Each release and the look-ups after it cost
 // about 0.1 ms a paragraph: the desktop calls this once the paint that broke a window's captions is done.
 void release_dictionary_pages();
 

@@ -128,19 +128,19 @@ TEST(LineBreak, ALabelsLinesKeepAWordsLastCharacterWithItsWord) {
         EXPECT_EQ(joined(fitted_lines(c.text, c.width_ems, ems, 90)), c.lines) << c.text;
 }
 
-// The resident kilobytes of the ICU data library's pages in this process.
-long icu_data_resident_kib() {
+// The resident kilobytes of a library's pages in this process (LIBRARY a part of its file's name).
+long resident_kib(const char* library) {
     std::FILE* f = std::fopen("/proc/self/smaps", "r");
     if (!f)
         return -1;
     char line[1024];
-    bool in_icu_data = false;
+    bool in_library = false;
     long kib = 0;
     while (std::fgets(line, sizeof line, f)) {
         unsigned long from = 0, to = 0;
         if (std::sscanf(line, "%lx-%lx ", &from, &to) == 2 && std::strchr(line, '-') < std::strchr(line, ' '))
-            in_icu_data = std::strstr(line, "libicudata") != nullptr;
-        else if (in_icu_data && std::strncmp(line, "Rss:", 4) == 0)
+            in_library = std::strstr(line, library) != nullptr;
+        else if (in_library && std::strncmp(line, "Rss:", 4) == 0)
             kib += std::atol(line + 4);
     }
     std::fclose(f);
@@ -152,7 +152,9 @@ TEST(LineBreak, AParagraphPartedIntoWordsLeavesTheDictionarysPagesFreeAndBreaksA
     const std::string text = "このプログラムは、異常気象と気象災害の資料を検索し、その内容を表示します。";
     const std::string first = joined(fitted_lines(text, 14, ems, 90));
     release_dictionary_pages();
-    EXPECT_LE(icu_data_resident_kib(), 64);
+    EXPECT_LE(resident_kib("libicudata"), 64);
+    // The breakers' code and read-only tables go with the dictionary's pages; what the library writes stays.
+    EXPECT_LE(resident_kib("libicuuc"), 256);
     EXPECT_EQ(joined(fitted_lines(text, 14, ems, 90)), first);
     EXPECT_NE(first.find('|'), std::string::npos);
 }
