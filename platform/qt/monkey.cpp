@@ -335,9 +335,12 @@ class Monkey {
             if (chance(b.file.save ? 40 : 30))
                 return {"file cancel", [this] { d_.file_cancel(); }};
             std::string path;
-            if (!b.file.save && !disc_files_.empty() && chance(50))
-                path = one_of(disc_files_); // a disc file is only read
-            else
+            if (!b.file.save && !disc_files_.empty() && chance(50)) {
+                // A disc file is only read, unless the program saves through its open dialog at the name
+                // chosen with its own extension: the supervisor is told which names were given.
+                path = one_of(disc_files_);
+                std::ofstream(o_.scratch + "/disc-files-given", std::ios::app) << path << '\n';
+            } else
                 path = files_ + "/m" + std::to_string(below(6)) + extension_of(b.file.filter);
             return {"file " + quoted(path), [this, path] { d_.file(path); }};
         }

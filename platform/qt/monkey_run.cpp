@@ -399,8 +399,26 @@ int run_monkey(MonkeyOptions o) {
             if (!acted.count(form))
                 faults.push_back("no action reached " + form + ", which the road shows from its step " +
                                  std::to_string(step) + " on");
-    for (const std::string& d : differences(before, fingerprint(disc)))
-        faults.push_back("the demo disc changed: " + d);
+    // A program that saves through an open dialog (profilograph's picture) writes at the disc file the run
+    // chose there, with its own extension: that file is the user's, not a change the program made by itself.
+    std::vector<std::string> given;
+    {
+        std::ifstream in(scratch / "disc-files-given");
+        for (std::string line; std::getline(in, line);)
+            given.push_back(fs::path(line).lexically_relative(disc.lexically_normal()).string());
+    }
+    for (const std::string& d : differences(before, fingerprint(disc))) {
+        const bool chosen = d.starts_with("added: ") && std::any_of(given.begin(), given.end(), [&](const std::string& g) {
+            const std::string_view added = std::string_view(d).substr(7);
+            return added.size() > g.size() && added.starts_with(g) && added[g.size()] == '.' &&
+                   added.find('/', g.size()) == std::string_view::npos;
+        });
+        if (chosen)
+            std::cout << "monkey: " << o.program << ": saved at a disc file's name the run chose: " << d.substr(7)
+                      << std::endl;
+        else
+            faults.push_back("the demo disc changed: " + d);
+    }
 
     std::cout << "monkey: " << o.program << ": windows acted on:";
     for (const auto& [form, count] : acted)
