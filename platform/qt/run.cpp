@@ -3,8 +3,10 @@
 #include "platform/qt/desktop.h"
 #include "platform/qt/fonts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +41,23 @@ void choose_platform(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "xcb", 1);
 }
 
+// The first window's design waits for the faces that look_up_faces loads on its thread (some 5 ms on the X
+// desktop). This thread does meanwhile what it would otherwise do on the way to that window, each a wait or
+// a load that Qt does once in a process:
+// - the accessibility bridge, which connects to the session bus when a widget first asks for it and waits
+//   for the connection;
+// - the process's first native window;
+// - the hourglass, which nearly every program shows while it reads, and which the X backend loads from the
+//   cursor theme's files the first time a window takes it. The window is made for that alone and never shown.
+void start_while_faces_load() {
+    (void)QAccessible::isActive();
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    QWindow unseen;
+    unseen.create();
+    unseen.setCursor(Qt::WaitCursor);
+}
+
 } // namespace
 
 int run_desktop(const std::string& program_name, int argc, char** argv) {
@@ -67,6 +86,7 @@ int run_desktop(const std::string& program_name, int argc, char** argv) {
     }
     // After the environment's last change: Qt reads it as it loads a face.
     std::jthread faces = look_up_faces();
+    start_while_faces_load();
     int rc = 0;
     {
         ui::App app(backend, info->title, executable_folder());
