@@ -3,12 +3,16 @@
 #include "platform/qt/widgets.h"
 #include "platform/text/line_break.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QPaintDevice>
 #include <QStringList>
+#include <QThread>
 
 #include <malloc.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
@@ -85,13 +89,20 @@ QFont widget_font(const ui::FontChoice& font, double scale) {
     return f;
 }
 
-std::jthread look_up_faces() {
+std::jthread look_up_faces(std::function<void(const std::function<bool()>&)> meanwhile) {
     // The drawn faces' look-ups share the configuration Qt loads here: one made on the main thread while it
     // is being loaded waits for it rather than load fontconfig's files a second time. The thread owns the
     // promise, so that a thread that never ran or never said it lets the look-ups go on.
     std::promise<void> loaded;
     std::shared_future<void> ready = loaded.get_future().share();
-    draw::share_fontconfig([ready] { ready.wait(); });
+    auto still_loading = [ready] { return ready.wait_for(std::chrono::seconds(0)) != std::future_status::ready; };
+    auto asked = std::make_shared<std::atomic<bool>>(false);
+    draw::share_fontconfig([ready, still_loading, asked, meanwhile = std::move(meanwhile)] {
+        if (meanwhile && still_loading() && QThread::currentThread() == QCoreApplication::instance()->thread() &&
+            !asked->exchange(true))
+            meanwhile(still_loading);
+        ready.wait();
+    });
     return std::jthread([loaded = std::move(loaded)]() mutable {
         (void)QFontDatabase::families();
         loaded.set_value();

@@ -30,9 +30,10 @@ bool read_faces_config(const std::string& folder);
 
 // Loads what the whole process shares on a thread of its own while the caller builds its first window:
 // fontconfig's configuration and Qt's font database, the proportional gothic's face file for the captions'
-// measures, and the image plugins. The drawn faces' look-ups made meanwhile wait for the configuration.
-// Joined as it goes, before the application ends.
-std::jthread look_up_faces();
+// measures, and the image plugins. The drawn faces' look-ups made meanwhile wait for the configuration; the
+// main thread's first one that has to wait runs `meanwhile` first, once, handing it a question that tells
+// whether the configuration is still loading. Joined as it goes, before the application ends.
+std::jthread look_up_faces(std::function<void(const std::function<bool()>& still_loading)> meanwhile = {});
 
 // Where a label's caption may wrap to lines that the word dictionary must part (ui::caption_lines), loads the
 // line breakers' rules and dictionary on a thread of its own, once, while its window is being shown: the

@@ -41,21 +41,19 @@ void choose_platform(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "xcb", 1);
 }
 
-// The first window's design waits for the faces that look_up_faces loads on its thread (some 5 ms on the X
-// desktop). This thread does meanwhile what it would otherwise do on the way to that window, each a wait or
-// a load that Qt does once in a process:
-// - the accessibility bridge, which connects to the session bus when a widget first asks for it and waits
-//   for the connection;
-// - the process's first native window;
-// - the hourglass, which nearly every program shows while it reads, and which the X backend loads from the
-//   cursor theme's files the first time a window takes it. The window is made for that alone and never shown.
-void start_while_faces_load() {
-    (void)QAccessible::isActive();
+// The first window's design may wait for the faces that look_up_faces loads (some 3 ms of fineview's start on
+// the X desktop). While they are still loading, this thread makes the process's first native window, never
+// shown, and has it take the hourglass, which nearly every program shows while it reads and which the X
+// backend loads from the cursor theme's files the first time a window takes it: each a load Qt does once in a
+// process, later on the way to the first window or at the first hourglass. Made before the design waits, they
+// cost a start that finds its faces loaded as much as they save another.
+void while_faces_load(const std::function<bool()>& still_loading) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     QWindow unseen;
     unseen.create();
-    unseen.setCursor(Qt::WaitCursor);
+    if (still_loading())
+        unseen.setCursor(Qt::WaitCursor);
 }
 
 } // namespace
@@ -85,8 +83,10 @@ int run_desktop(const std::string& program_name, int argc, char** argv) {
         unsetenv("SUITE_START_STYLE");
     }
     // After the environment's last change: Qt reads it as it loads a face.
-    std::jthread faces = look_up_faces();
-    start_while_faces_load();
+    std::jthread faces = look_up_faces(while_faces_load);
+    // Qt connects its accessibility bridge to the session bus when a widget first asks for it, and waits for
+    // the connection (1-2 ms, on its bus thread). Asked here, the wait runs beside the faces' loading.
+    (void)QAccessible::isActive();
     int rc = 0;
     {
         ui::App app(backend, info->title, executable_folder());
