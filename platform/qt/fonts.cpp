@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <memory>
 
 namespace platform::qt {
 
@@ -95,11 +96,13 @@ std::jthread look_up_faces(std::function<void(const std::function<bool()>&)> mea
     // promise, so that a thread that never ran or never said it lets the look-ups go on.
     std::promise<void> loaded;
     std::shared_future<void> ready = loaded.get_future().share();
-    auto still_loading = [ready] { return ready.wait_for(std::chrono::seconds(0)) != std::future_status::ready; };
+    auto still_loading = [ready] {
+        return ready.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    };
     auto asked = std::make_shared<std::atomic<bool>>(false);
     draw::share_fontconfig([ready, still_loading, asked, meanwhile = std::move(meanwhile)] {
-        if (meanwhile && still_loading() && QThread::currentThread() == QCoreApplication::instance()->thread() &&
-            !asked->exchange(true))
+        if (meanwhile && still_loading() &&
+            QThread::currentThread() == QCoreApplication::instance()->thread() && !asked->exchange(true))
             meanwhile(still_loading);
         ready.wait();
     });

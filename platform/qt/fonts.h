@@ -7,6 +7,7 @@
 
 #include <QFont>
 
+#include <functional>
 #include <thread>
 
 class QPaintDevice;
