@@ -11,12 +11,10 @@
 
 #include <malloc.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
-#include <memory>
 
 namespace platform::qt {
 
@@ -99,10 +97,10 @@ std::jthread look_up_faces(std::function<void(const std::function<bool()>&)> mea
     auto still_loading = [ready] {
         return ready.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
     };
-    auto asked = std::make_shared<std::atomic<bool>>(false);
-    draw::share_fontconfig([ready, still_loading, asked, meanwhile = std::move(meanwhile)] {
+    // The draw layer loads its configuration once, so this runs at most once.
+    draw::share_fontconfig([ready, still_loading, meanwhile = std::move(meanwhile)] {
         if (meanwhile && still_loading() &&
-            QThread::currentThread() == QCoreApplication::instance()->thread() && !asked->exchange(true))
+            QThread::currentThread() == QCoreApplication::instance()->thread())
             meanwhile(still_loading);
         ready.wait();
     });

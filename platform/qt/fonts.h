@@ -31,8 +31,8 @@ bool read_faces_config(const std::string& folder);
 
 // Loads what the whole process shares on a thread of its own while the caller builds its first window:
 // fontconfig's configuration and Qt's font database, the proportional gothic's face file for the captions'
-// measures, and the image plugins. The drawn faces' look-ups made meanwhile wait for the configuration; the
-// main thread's first one that has to wait runs `meanwhile` first, once, handing it a question that tells
+// measures, and the image plugins. The drawn faces' look-ups made meanwhile wait for the configuration; where
+// the first is the main thread's and has to wait, it runs `meanwhile` first, handing it a question that tells
 // whether the configuration is still loading. Joined as it goes, before the application ends.
 std::jthread look_up_faces(std::function<void(const std::function<bool()>& still_loading)> meanwhile = {});
 

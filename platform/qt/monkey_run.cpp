@@ -408,14 +408,15 @@ int run_monkey(MonkeyOptions o) {
             given.push_back(fs::path(line).lexically_relative(disc.lexically_normal()).string());
     }
     for (const std::string& d : differences(before, fingerprint(disc))) {
-        const bool chosen = d.starts_with("added: ") && std::any_of(given.begin(), given.end(), [&](const std::string& g) {
-            const std::string_view added = std::string_view(d).substr(7);
-            return added.size() > g.size() && added.starts_with(g) && added[g.size()] == '.' &&
-                   added.find('/', g.size()) == std::string_view::npos;
-        });
+        const bool chosen =
+            d.starts_with("added: ") && std::any_of(given.begin(), given.end(), [&](const std::string& g) {
+                const std::string_view added = std::string_view(d).substr(7);
+                return added.size() > g.size() && added.starts_with(g) && added[g.size()] == '.' &&
+                       added.find('/', g.size()) == std::string_view::npos;
+            });
         if (chosen)
-            std::cout << "monkey: " << o.program << ": saved at a disc file's name the run chose: " << d.substr(7)
-                      << std::endl;
+            std::cout << "monkey: " << o.program
+                      << ": saved at a disc file's name the run chose: " << d.substr(7) << std::endl;
         else
             faults.push_back("the demo disc changed: " + d);
     }
